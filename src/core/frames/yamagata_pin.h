@@ -1,0 +1,26 @@
+// The gable frame: two columns with pinned bases and two rafters rising to a ridge at
+// mid-span (山形ラーメン柱脚ピン).
+#pragma once
+
+#include "model/baseramen.h"
+
+namespace fremoa {
+
+class Tyamagata_pin : public TBaseRamen {
+ public:
+  Tyamagata_pin();
+
+  void BeamLengthChanged() override;
+  void ColumnLengthChanged() override;
+  void WidthChanged() override;
+  void HeightChanged() override;
+  void GetLoadExpressions(const TLoadObject* load, std::string& text) override;
+  void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
+  void Compute() override;
+  void ClampLoads() override;
+  void DrawFrame(Canvas& bitmap) override;
+  void DrawLoad(Canvas& bitmap, int index) override;
+  void DrawMoments(Canvas& bitmap) override;
+};
+
+}  // namespace fremoa

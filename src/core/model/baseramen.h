@@ -1,0 +1,136 @@
+// The abstract frame model: a rigid frame with pinned column bases, its four lengths, two
+// sections, up to 20 loads and the moment lists of the last calculation. The frame types
+// fill in the geometry rules, formulas, moment distribution and drawings.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/loadobject.h"
+#include "sections/kouzai.h"
+
+namespace fremoa {
+
+class Canvas;
+
+class TBaseRamen {
+ public:
+  static constexpr int kMaxLoads = 20;
+  static constexpr int kMaxBeamPoints = 400;    // 2000 cm / 5
+  static constexpr int kMaxColumnPoints = 300;  // 1500 cm / 5
+  static constexpr int kSpareCount = 7;
+  static constexpr std::size_t kKindNameBytes = 30;
+
+  // Setter limits, cm.
+  static constexpr int kMinLength = 100;
+  static constexpr int kMaxHeight = 1500;
+  static constexpr int kMaxWidth = 2000;
+  static constexpr int kMaxBeamLength = 2000;
+  static constexpr int kMaxColumnLength = 1500;
+
+  TBaseRamen();
+  virtual ~TBaseRamen();
+  TBaseRamen(const TBaseRamen&) = delete;
+  TBaseRamen& operator=(const TBaseRamen&) = delete;
+
+  // ---- hooks every frame type supplies ------------------------------------------
+  virtual void BeamLengthChanged() = 0;
+  virtual void ColumnLengthChanged() = 0;
+  virtual void WidthChanged() = 0;
+  virtual void HeightChanged() = 0;
+  // Expression lines of a load (or of the frame constant for nullptr). A kind code the
+  // frame type does not know leaves `text` as it was.
+  virtual void GetLoadExpressions(const TLoadObject* load, std::string& text) = 0;
+  // Formula text with "@n" marker lines, every line ending in CR LF.
+  virtual void GetLoadFormulas(const TLoadObject* load, std::string& text) = 0;
+  // Adds the moments of every load into the moment lists.
+  virtual void Compute() = 0;
+  virtual void DrawFrame(Canvas& bitmap) = 0;
+  virtual void DrawLoad(Canvas& bitmap, int index) = 0;
+  virtual void DrawMoments(Canvas& bitmap) = 0;
+
+  // ---- shared behaviour ------------------------------------------------------------
+  // Fits every load's points to the geometry; frame types run this first, then their rules.
+  virtual void ClampLoads();
+  // Zeroes the lists, sets the point counts, runs Compute.
+  void Calculate();
+
+  // Design file (code page 932, CR LF). The save writes beside the file and renames it
+  // over the old one. The load checks the whole file before it changes anything: a file
+  // it refuses raises FileFormatError (naming the line) or FileError and leaves the model
+  // exactly as it was.
+  void SaveToFile(const std::string& path);
+  void LoadFromFile(const std::string& path);
+  std::vector<std::string> SaveToLines();
+  void LoadFromLines(const std::vector<std::string>& lines);
+  static void FloatListToText(const float* list, int count, std::string& text);
+  static void TextToFloatList(const std::string& text, float* list, int count);
+
+  // The calculation report; leaves `text` as passed when a section is not set or a
+  // marker is malformed.
+  void BuildReport(bool WithValues, std::string& text);
+  void BuildFormulaSheet(std::string& text);
+
+  // ---- inputs --------------------------------------------------------------------
+  void SetHeight(int v);
+  void SetWidth(int v);
+  void SetBeamLength(int v);
+  void SetColumnLength(int v);
+  int GetHeight() const { return FHeight; }
+  int GetWidth() const { return FWidth; }
+  int GetBeamLength() const { return FBeamLength; }
+  int GetColumnLength() const { return FColumnLength; }
+
+  void SetBeam(const Tkouzai& section);
+  void SetColumn(const Tkouzai& section);
+  void GetBeamName(std::string& text) const;
+  void GetColumnName(std::string& text) const;
+  const Tkouzai& GetBeam() const { return FBeam; }
+  const Tkouzai& GetColumn() const { return FColumn; }
+
+  int GetLoadCount() const { return FLoadCount; }
+  void GetLoadName(int i, std::string& text) const;  // "none" outside the list
+  const TLoadObject& GetLoad(int i) const;          // raises IndexError outside the list
+  bool AddLoad(TLoadObject& load);
+  void DeleteLoad(int i);
+  void ClearLoads();
+  void ResetDefaults();
+
+  // ---- results and identity -----------------------------------------------------------
+  std::string GetKindName() const { return FKindName; }
+  int GetNodeCount() const { return FNodeCount; }
+  int GetBeamPoints() const { return FBeamPoints; }
+  int GetColumnPoints() const { return FColumnPoints; }
+  const std::array<float, kMaxBeamPoints>& BeamMoments() const { return FBeamMoments; }
+  const std::array<float, kMaxBeamPoints>& LeftBeamMoments() const { return FLeftBeamMoments; }
+  const std::array<float, kMaxColumnPoints>& RightColumnMoments() const { return FRightColumnMoments; }
+  const std::array<float, kMaxColumnPoints>& LeftColumnMoments() const { return FLeftColumnMoments; }
+
+ protected:
+  std::string FKindName;  // at most kKindNameBytes bytes
+  int FBeamLength = 100;
+  int FColumnLength = 100;
+  int FHeight = 100;
+  int FWidth = 100;
+  Tkouzai FBeam;
+  Tkouzai FColumn;
+  int FNodeCount = 0;
+  std::array<float, kSpareCount> FSpareValues1{};
+  std::array<float, kSpareCount> FSpareValues2{};
+  std::array<float, kSpareCount> FSpareValues3{};
+  int FBeamPoints = 2;
+  int FColumnPoints = 2;
+  std::array<float, kMaxBeamPoints> FBeamMoments{};
+  std::array<float, kMaxColumnPoints> FRightColumnMoments{};
+  std::array<float, kMaxBeamPoints> FLeftBeamMoments{};
+  std::array<float, kMaxColumnPoints> FLeftColumnMoments{};
+  int FLoadCount = 0;
+  std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
+
+  // The loads in use, for the frame types.
+  TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }
+};
+
+}  // namespace fremoa

@@ -1,0 +1,55 @@
+// One named load: concentrated or uniformly distributed, on the beam or a column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fremoa {
+
+class TLoadObject {
+ public:
+  static constexpr std::size_t kNameBytes = 50;  // code page 932 bytes of a name
+
+  // Kind codes.
+  static constexpr int kConcentrated = 0;  // 集中荷重
+  static constexpr int kDistributed = 1;   // 等分布荷重
+  // Member codes.
+  static constexpr int kBeam = 0;         // 梁
+  static constexpr int kRightColumn = 1;  // 右柱
+  static constexpr int kLeftColumn = 2;   // 左柱
+
+  TLoadObject() = default;
+
+  // Builds the load text form "LoadObject,name,kind,size0,size1,point0,point1,member,",
+  // stores it and returns it.
+  std::string GetStrings();
+
+  // Reads a load text form. A text without "LoadObject" changes nothing. A bad number
+  // raises ConversionError (fields read before it keep their new values); a name that
+  // code page 932 cannot hold raises ConversionError before anything changes.
+  void SetStrings(const std::string& text);
+
+  std::string Getname() const { return FName; }
+  int GetKind() const { return FKind; }
+  int GetPosition() const { return FPosition; }
+  int GetSize(int i) const;   // i = 0 or 1; other indices give 0
+  int Getpoint(int i) const;  // i = 0 or 1; other indices give 0
+  void SetPoint(int i, int value);  // other indices change nothing
+  const std::string& Text() const { return FText; }
+
+ private:
+  std::string FName;  // UTF-8, at most kNameBytes bytes in code page 932
+  std::uint8_t FKind = 0;
+  int FSizes[2] = {0, 0};
+  int FPoints[2] = {0, 0};
+  std::uint8_t FPosition = 0;
+  std::string FText;
+};
+
+// The load text form for the given inputs. More than two sizes or points raise
+// CommandAborted("配列が多すぎます。") and `line` keeps its value.
+void MakeLoadLine(const std::string& name, std::uint8_t kind, const std::vector<int>& sizes,
+                  const std::vector<int>& points, std::uint8_t position, std::string& line);
+
+}  // namespace fremoa

@@ -1,0 +1,54 @@
+// The drawing surface the frame types draw on: an off-screen bitmap with a pen, a brush
+// and the few drawing operations the drawings need. Coordinates are whole pixels, x to the
+// right, y downward, origin at the top left.
+#pragma once
+
+#include <cstdint>
+
+namespace fremoa {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 128, 0};
+
+enum class BrushStyle { Solid, Clear };
+
+struct PixelPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Resizes the bitmap; its content is undefined until filled.
+  virtual void SetSize(int width, int height) = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  virtual void SetPenColor(Rgb color) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  virtual int PenWidth() const = 0;
+  virtual void SetBrushColor(Rgb color) = 0;
+  virtual void SetBrushStyle(BrushStyle style) = 0;
+
+  // Fills the rectangle (right and bottom exclusive) with the brush, without outline.
+  virtual void FillRect(int left, int top, int right, int bottom) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // A line with the pen from the current position to (x, y), which becomes current.
+  virtual void LineTo(int x, int y) = 0;
+  // Outlined with the pen, filled with the brush (unless the brush is clear).
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  // A closed polygon (the last point joined to the first), outlined and filled likewise.
+  virtual void Polygon(const PixelPoint* points, int count) = 0;
+};
+
+}  // namespace fremoa

@@ -1,0 +1,83 @@
+#include "gfx/qimage_canvas.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <vector>
+
+namespace fremoa {
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+QImageCanvas::QImageCanvas() : image_(800, 600, QImage::Format_RGB32) { image_.fill(Qt::white); }
+
+void QImageCanvas::SetSize(int width, int height) {
+  if (width == image_.width() && height == image_.height()) return;
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+}
+
+int QImageCanvas::Width() const { return image_.width(); }
+int QImageCanvas::Height() const { return image_.height(); }
+void QImageCanvas::SetPenColor(Rgb color) { pen_ = color; }
+void QImageCanvas::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+int QImageCanvas::PenWidth() const { return penWidth_; }
+void QImageCanvas::SetBrushColor(Rgb color) { brush_ = color; }
+void QImageCanvas::SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+
+void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
+  QPainter p(&image_);
+  p.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(brush_));
+}
+
+void QImageCanvas::MoveTo(int x, int y) {
+  curX_ = x;
+  curY_ = y;
+}
+
+void QImageCanvas::LineTo(int x, int y) {
+  QPainter p(&image_);
+  p.setPen(QPen(ToQColor(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawLine(curX_, curY_, x, y);
+  curX_ = x;
+  curY_ = y;
+}
+
+namespace {
+void Prepare(QPainter& p, Rgb pen, int width, Rgb brush, BrushStyle style) {
+  p.setPen(QPen(ToQColor(pen), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  if (style == BrushStyle::Solid) {
+    p.setBrush(ToQColor(brush));
+  } else {
+    p.setBrush(Qt::NoBrush);
+  }
+}
+}  // namespace
+
+void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
+  QPainter p(&image_);
+  Prepare(p, pen_, penWidth_, brush_, brushStyle_);
+  p.drawRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                   QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
+}
+
+void QImageCanvas::Ellipse(int left, int top, int right, int bottom) {
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  Prepare(p, pen_, penWidth_, brush_, brushStyle_);
+  p.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void QImageCanvas::Polygon(const PixelPoint* points, int count) {
+  if (count <= 0) return;
+  QPolygon poly(count);
+  for (int i = 0; i < count; ++i) poly.setPoint(i, points[i].x, points[i].y);
+  QPainter p(&image_);
+  Prepare(p, pen_, penWidth_, brush_, brushStyle_);
+  p.drawPolygon(poly);
+}
+
+}  // namespace fremoa

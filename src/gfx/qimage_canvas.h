@@ -1,0 +1,41 @@
+// A Canvas over a QImage: the window's off-screen bitmap and the picture that
+// `fremoa draw` writes.
+#pragma once
+
+#include <QImage>
+
+#include "report/canvas.h"
+
+namespace fremoa {
+
+class QImageCanvas : public Canvas {
+ public:
+  QImageCanvas();
+
+  void SetSize(int width, int height) override;
+  int Width() const override;
+  int Height() const override;
+  void SetPenColor(Rgb color) override;
+  void SetPenWidth(int width) override;
+  int PenWidth() const override;
+  void SetBrushColor(Rgb color) override;
+  void SetBrushStyle(BrushStyle style) override;
+  void FillRect(int left, int top, int right, int bottom) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void Polygon(const PixelPoint* points, int count) override;
+
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+  Rgb pen_ = kBlack;
+  int penWidth_ = 1;
+  Rgb brush_ = kWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  int curX_ = 0, curY_ = 0;
+};
+
+}  // namespace fremoa

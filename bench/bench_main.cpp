@@ -1,0 +1,134 @@
+// Speed of the work done on every calculation: the calculation and report of a full
+// frame, the evaluator on the longest frame lines, and a design file's save and load.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "frames/frametypes.h"
+#include "model/baseramen.h"
+#include "model/loadobject.h"
+#include "report/evaluator.h"
+#include "sections/kouzai.h"
+
+namespace {
+
+using namespace fremoa;
+
+Tkouzai Section(const char* line) {
+  Tkouzai s;
+  s.SetString(line);
+  return s;
+}
+
+void AddLoad(TBaseRamen& m, const char* name, int kind, int size, int p0, int p1, int member) {
+  std::string line;
+  MakeLoadLine(name, static_cast<std::uint8_t>(kind), {size}, {p0, p1},
+               static_cast<std::uint8_t>(member), line);
+  TLoadObject load;
+  load.SetStrings(line);
+  m.AddLoad(load);
+}
+
+void SetSections(TBaseRamen& m) {
+  m.SetBeam(Section("3,H-300×150×6.5×9,46.78,36.7,7210,508,12.4,3.29,481,67.7,300,150,6.5,9,13"));
+  m.SetColumn(Section("3,H-250×125×6×9,36.97,29,3960,294,10.4,2.82,317,47,250,125,6,9,12"));
+}
+
+// A portal frame 9 m by 4.5 m with 20 loads of every kind and member.
+std::unique_ptr<TBaseRamen> Portal20() {
+  auto m = CreateFrame(kPortalFrame);
+  m->SetWidth(900);
+  m->SetHeight(450);
+  SetSections(*m);
+  for (int i = 0; i < 20; ++i) {
+    const int member = i % 3;
+    const int kind = (i / 3) % 2;
+    const int size = (i % 2 ? -1 : 1) * (2000 + 500 * i);
+    const int limit = member == 0 ? 900 : 450;
+    const int p = 17 + (i * 131) % (limit - 17);
+    AddLoad(*m, ("荷重" + std::to_string(i + 1)).c_str(), kind, size, p, limit, member);
+  }
+  return m;
+}
+
+// A gable frame of 12 m span, eaves 4 m, ridge 5.5 m, with 20 loads covering all eleven
+// load cases.
+std::unique_ptr<TBaseRamen> Gable20() {
+  auto m = CreateFrame(kGableFrame);
+  m->SetWidth(1200);
+  m->SetColumnLength(400);
+  m->SetHeight(550);
+  SetSections(*m);
+  struct L {
+    int kind, p0, p1, member;
+  } loads[] = {
+      {0, 150, 150, 2},  {0, 300, 300, 1},   {0, 250, 250, 0},  {0, 900, 900, 0},
+      {1, 0, 1200, 0},   {1, 0, 600, 0},     {1, 600, 1200, 0}, {1, 0, 400, 2},
+      {1, 401, 550, 2},  {1, 0, 400, 1},     {1, 401, 550, 1},  {0, 50, 50, 2},
+      {0, 380, 380, 1},  {0, 0, 0, 0},       {0, 1200, 1200, 0}, {0, 600, 600, 0},
+      {1, 0, 1200, 0},   {1, 0, 400, 2},     {1, 401, 550, 1},  {0, 333, 333, 0},
+  };
+  int i = 0;
+  for (const L& l : loads) {
+    const int size = (i % 2 ? -1 : 1) * (3000 + 250 * i);
+    AddLoad(*m, ("荷重" + std::to_string(i + 1)).c_str(), l.kind, size, l.p0, l.p1, l.member);
+    ++i;
+  }
+  return m;
+}
+
+void CalculateAndReport(benchmark::State& state, std::unique_ptr<TBaseRamen> m) {
+  std::string text;
+  for (auto _ : state) {
+    m->Calculate();
+    text.clear();
+    m->BuildReport(true, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["report_bytes"] = static_cast<double>(text.size());
+}
+
+void BM_PortalCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Portal20()); }
+BENCHMARK(BM_PortalCalculateReport20);
+
+void BM_GableCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Gable20()); }
+BENCHMARK(BM_GableCalculateReport20);
+
+// The longest expression lines the frames write (a gable roof-side thrust and a portal
+// column reaction), with the numbers of a real frame.
+void BM_EvaluateLongestLines(benchmark::State& state) {
+  const std::string lines[] = {
+      "5.5-(8*4^2*(0.61+3)+5*1.5*(4*4+1.5))/(16*87.03)*1.5*5.5",
+      "-(5*4*0.61+6*(2*4+1.5))/(16*87.03)*-3.75*4^2",
+      "-12.5+(3*4.5^2+0.4*(3*4.5^2-1.37^2))/(2*4.5^3*(2*0.4+3))*12.5*1.37",
+      "7.25*2.5/(4*12^2)*(6*4*9.5*12+1.5*(3*12^2-4*2.5^2))/87.03",
+  };
+  for (auto _ : state) {
+    for (const auto& l : lines) benchmark::DoNotOptimize(EvaluateExpression(l));
+  }
+}
+BENCHMARK(BM_EvaluateLongestLines);
+
+void BM_DesignFileSaveLoad(benchmark::State& state) {
+  auto m = Gable20();
+  m->Calculate();
+  char dir[] = "/tmp/fremoa-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  const std::string path = std::string(dir) + "/bench.rfd";
+  auto other = CreateFrame(kGableFrame);
+  for (auto _ : state) {
+    m->SaveToFile(path);
+    other->LoadFromFile(path);
+  }
+  std::remove(path.c_str());
+  rmdir(dir);
+}
+BENCHMARK(BM_DesignFileSaveLoad);
+
+}  // namespace

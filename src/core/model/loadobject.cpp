@@ -1,0 +1,71 @@
+#include "model/loadobject.h"
+
+#include "platform/cp932.h"
+#include "platform/errors.h"
+#include "platform/numfmt.h"
+
+namespace fremoa {
+namespace {
+
+constexpr const char* kTag = "LoadObject";
+
+// The text up to the next comma, removed together with that comma. Without a comma the
+// field is empty and nothing is removed (a missing closing comma then fails as a number).
+std::string TakeField(std::string& rest) {
+  const std::size_t comma = rest.find(',');
+  if (comma == std::string::npos) return std::string();
+  std::string field = rest.substr(0, comma);
+  rest.erase(0, comma + 1);
+  return field;
+}
+
+std::string LoadLine(const std::string& name, int kind, int size0, int size1, int point0,
+                     int point1, int position) {
+  std::string line = std::string(kTag) + "," + name + ",";
+  for (int v : {kind, size0, size1, point0, point1, position}) line += std::to_string(v) + ",";
+  return line;
+}
+
+}  // namespace
+
+std::string TLoadObject::GetStrings() {
+  FText = LoadLine(FName, FKind, FSizes[0], FSizes[1], FPoints[0], FPoints[1], FPosition);
+  return FText;
+}
+
+void TLoadObject::SetStrings(const std::string& text) {
+  if (text.find(kTag) == std::string::npos) return;
+
+  std::string rest = text;
+  TakeField(rest);  // the tag
+  const std::string name = TakeField(rest);
+  RequireCp932(name, "荷重名");  // before anything changes
+
+  FText = text;
+  FName = TruncateCp932(name, kNameBytes);
+  FKind = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
+  FSizes[0] = ParseInt(TakeField(rest));
+  FSizes[1] = ParseInt(TakeField(rest));
+  FPoints[0] = ParseInt(TakeField(rest));
+  FPoints[1] = ParseInt(TakeField(rest));
+  FPosition = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
+}
+
+int TLoadObject::GetSize(int i) const { return i == 0 || i == 1 ? FSizes[i] : 0; }
+
+int TLoadObject::Getpoint(int i) const { return i == 0 || i == 1 ? FPoints[i] : 0; }
+
+void TLoadObject::SetPoint(int i, int value) {
+  if (i == 0 || i == 1) FPoints[i] = value;
+}
+
+void MakeLoadLine(const std::string& name, std::uint8_t kind, const std::vector<int>& sizes,
+                  const std::vector<int>& points, std::uint8_t position, std::string& line) {
+  if (sizes.size() > 2 || points.size() > 2) throw CommandAborted("配列が多すぎます。");
+  if (sizes.empty() || points.empty()) throw IndexError("荷重の大きさと位置は 1 つか 2 つです。");
+  const int size1 = sizes.size() == 2 ? sizes[1] : sizes[0];
+  const int point1 = points.size() == 2 ? points[1] : points[0];
+  line = LoadLine(name, kind, sizes[0], size1, points[0], point1, position);
+}
+
+}  // namespace fremoa

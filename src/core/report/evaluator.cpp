@@ -1,0 +1,315 @@
+// The expression evaluator works on one private text buffer: it evaluates one operation
+// at a time, writes the result back as a decimal number and searches again, stage by
+// stage (parentheses, roots, powers, products and quotients, signs, sums and
+// differences), until a single number is left. Every value is a float and every
+// intermediate result passes through its decimal text.
+#include "report/evaluator.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/fpcheck.h"
+#include "platform/numfmt.h"
+
+namespace fremoa {
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
+
+// A number text read as a float; malformed text raises ConversionError, a value too
+// large for a float raises FloatError.
+float ReadNumber(std::string_view text) { return ToSingle(ParseFloat(text)); }
+
+bool Contains(const std::string& s, char c) { return s.find(c) != npos; }
+
+// The ")" that closes the first "(" (at `open`): every further "(" raises the level and
+// every ")" lowers it. When the closers run out first, the last ")" seen is taken; npos
+// when there is none behind the "(".
+std::size_t MatchingParenthesis(const std::string& s, std::size_t open) {
+  int level = 0;
+  std::size_t last = npos;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '(') {
+      ++level;
+    } else if (s[i] == ')') {
+      last = i;
+      if (--level == 0) return i;
+    }
+  }
+  return last;
+}
+
+struct Operands {
+  float left = 0;
+  float right = 0;
+  std::size_t begin = 0;  // first character of the left operand, its sign included
+  std::size_t end = 0;    // one past the last character of the right operand
+};
+
+// The operands around the first `op` of the text. No when nothing follows the operator or
+// the character before it is not a digit. The left operand takes one "-" directly in
+// front of its digits as its sign, even where that "-" is a subtraction; the callers make
+// up for it. The right operand may carry a "-" and then a "+": the power stage leaves a
+// "+" in front of an even power of a negative base, as in 3*(-10)^2 or 1-(-2)^2, and that
+// "+" counts as the plus sign it stands for.
+bool FindOperands(const std::string& s, char op, Operands& out) {
+  const std::size_t p = s.find(op);
+  if (p == npos || p + 1 >= s.size() || p == 0 || !IsDigit(s[p - 1])) return false;
+
+  std::size_t b = p;
+  while (b > 0 && IsNumberChar(s[b - 1])) --b;
+  if (b > 0 && s[b - 1] == '-') --b;
+
+  const std::size_t n = s.size();
+  std::size_t e = p + 1;
+  bool negative = false;
+  if (e < n && s[e] == '-') {
+    negative = true;
+    ++e;
+  }
+  if (e < n && s[e] == '+') ++e;
+  const std::size_t digits = e;
+  while (e < n && IsNumberChar(s[e])) ++e;
+
+  const std::string_view sv(s);
+  out.left = ReadNumber(sv.substr(b, p - b));
+  if (digits == e) {
+    // No digits at all: let the conversion name the whole operand text.
+    ReadNumber(sv.substr(p + 1, e - p - 1));
+  }
+  const float magnitude = ReadNumber(sv.substr(digits, e - digits));
+  out.right = negative ? -magnitude : magnitude;
+  out.begin = b;
+  out.end = e;
+  return true;
+}
+
+// Puts `text` in place of the operation's span.
+void ReplaceSpan(std::string& s, const Operands& o, const std::string& text) {
+  s.replace(o.begin, o.end - o.begin, text);
+}
+
+// base^n for a whole n >= 0 by repeated multiplication, rounded to a float after every
+// step. Once the product repeats itself one or two steps back (it sits at 0, at 1 or
+// swings between 1 and -1), the remaining steps follow from the parity alone.
+float RepeatedProduct(float base, double n) {
+  float before = 1.0f;  // product two steps back
+  float previous = 1.0f;
+  float product = 1.0f;
+  std::uint64_t i = 0;
+  while (static_cast<double>(i) < n) {
+    before = previous;
+    previous = product;
+    product = ToSingle(static_cast<double>(product) * static_cast<double>(base));
+    ++i;
+    if (i >= 2 && product == before && std::signbit(product) == std::signbit(before)) {
+      // The sequence now alternates between `previous` and `product`.
+      const double left = n - static_cast<double>(i);
+      return std::fmod(left, 2.0) == 0.0 ? product : previous;
+    }
+  }
+  return product;
+}
+
+// Removes one character at `pos`.
+inline void EraseAt(std::string& s, std::size_t pos) { s.erase(pos, 1); }
+
+// Leading "+" and doubled "++" before a product is searched.
+void DropPlusSigns(std::string& s) {
+  for (;;) {
+    if (!s.empty() && s[0] == '+') {
+      EraseAt(s, 0);
+      continue;
+    }
+    const std::size_t pp = s.find("++");
+    if (pp == npos) return;
+    EraseAt(s, pp);
+  }
+}
+
+// Tidies the signs the earlier stages leave: a leading "+" goes, "++" and "-+" lose
+// their "+", "--" becomes "+".
+void CleanSigns(std::string& s) {
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    if (!s.empty() && s[0] == '+') {
+      EraseAt(s, 0);
+      changed = true;
+    }
+    std::size_t p = s.find("++");
+    if (p != npos) {
+      EraseAt(s, p);
+      changed = true;
+    }
+    p = s.find("--");
+    if (p != npos) {
+      s.replace(p, 2, 1, '+');
+      changed = true;
+    }
+    // A "+" behind a "-" is the sign of the next term (the power stage writes it in
+    // front of an even power of a negative base; the product stage in front of a
+    // positive product whose left factor took a leading minus, as in --2.5*-3).
+    p = s.find("-+");
+    if (p != npos) {
+      EraseAt(s, p + 1);
+      changed = true;
+    }
+  }
+}
+
+float Evaluate(std::string& s);
+
+// Parentheses: each first "(" with its closer is evaluated on its own and written back in
+// the 15-digit general form, which never uses an exponent, so that even a tiny value is
+// read back whole. Returns false with the failure value in `result` when a "(" has no
+// closer.
+bool ResolveParentheses(std::string& s, float& result) {
+  std::string inner;
+  for (std::size_t open = s.find('('); open != npos; open = s.find('(')) {
+    if (!Contains(s, ')')) {
+      result = kEvalUnclosedParen;
+      return false;
+    }
+    const std::size_t close = MatchingParenthesis(s, open);
+    if (close == npos) {
+      // Every ")" stands in front of this "(": it has no closer of its own.
+      result = kEvalUnclosedParen;
+      return false;
+    }
+    inner.assign(s, open + 1, close - open - 1);
+    const float value = Evaluate(inner);
+    s.replace(open, close - open + 1, FormatGeneral15(value));
+  }
+  return true;
+}
+
+// Square roots: "sqrt" followed directly by a number (an optional "-", then digits and ".").
+void ResolveRoots(std::string& s) {
+  for (std::size_t p = s.find("sqrt"); p != npos; p = s.find("sqrt")) {
+    const std::size_t a = p + 4;
+    std::size_t e = a;
+    if (e < s.size() && s[e] == '-') ++e;
+    while (e < s.size() && IsNumberChar(s[e])) ++e;
+    const float arg = ReadNumber(std::string_view(s).substr(a, e - a));
+    const float root = ToSingle(CheckedSqrt(arg));
+    s.replace(p, e - p, Fmt7(root));
+  }
+}
+
+// Powers, left to right. The exponent counts as its nearest whole number (halves away
+// from zero); a negative exponent takes the reciprocal. A base that took a "-" loses it
+// with the span; when the power is not negative the "-" comes back as a subtraction
+// where a digit precedes, otherwise as a "+".
+bool ResolvePowers(std::string& s) {
+  Operands o;
+  std::string text;
+  while (Contains(s, '^')) {
+    if (!FindOperands(s, '^', o)) return false;
+    const double n = std::round(std::fabs(static_cast<double>(o.right)));
+    float value = RepeatedProduct(o.left, n);
+    if (o.right < 0) value = ToSingle(Divide(1.0, value));
+    text.clear();
+    // The base's own "-" decides, not the sign of its value: -0 took a "-" too, and
+    // 3-0^2 must stay a subtraction.
+    const bool signedBase = s[o.begin] == '-';
+    if (signedBase && !(value < 0)) {
+      text.push_back(o.begin > 0 && IsDigit(s[o.begin - 1]) ? '-' : '+');
+    }
+    text += Fmt7(value);
+    ReplaceSpan(s, o, text);
+  }
+  return true;
+}
+
+// Products and quotients, left to right with equal rank. A result that is not negative
+// gets a "+" in front, which keeps an operator where the left factor took the "-" of a
+// subtraction (3-2*-2 becomes 3+4).
+bool ResolveProducts(std::string& s) {
+  Operands o;
+  std::string text;
+  for (;;) {
+    const std::size_t mul = s.find('*');
+    const std::size_t div = s.find('/');
+    if (mul == npos && div == npos) return true;
+    DropPlusSigns(s);
+    const char op = s.find('*') < s.find('/') ? '*' : '/';
+    if (!FindOperands(s, op, o)) return false;
+    const double l = o.left;
+    const double r = o.right;
+    const float value = ToSingle(op == '*' ? l * r : Divide(l, r));
+    text.clear();
+    if (!(value < 0)) text.push_back('+');
+    text += Fmt7(value);
+    ReplaceSpan(s, o, text);
+  }
+}
+
+// Sums and differences, left to right, with a count of leading minus signs taken off the
+// first term. Returns false when an operand is missing.
+bool ResolveSums(std::string& s) {
+  int pending = 0;
+  Operands o;
+  for (;;) {
+    if (s.find_first_of("+-") == npos) return true;
+    if (s[0] == '-') {
+      EraseAt(s, 0);
+      ++pending;
+    }
+    const std::size_t p = s.find_first_of("+-");
+    if (p == npos) {
+      s.insert(s.begin(), '-');
+      return true;
+    }
+    float value;
+    if (s[p] == '+') {
+      if (pending > 0) {
+        --pending;
+        s.insert(s.begin(), '-');
+      }
+      if (!FindOperands(s, '+', o)) return false;
+      value = ToSingle(static_cast<double>(o.left) + static_cast<double>(o.right));
+    } else {
+      if (!FindOperands(s, '-', o)) return false;
+      double left = o.left;
+      if (pending > 0) {
+        --pending;
+        left = -left;
+      }
+      value = ToSingle(left - static_cast<double>(o.right));
+    }
+    ReplaceSpan(s, o, Fmt7(value));
+  }
+}
+
+float Evaluate(std::string& s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (!s.empty() && s[0] == '=') EraseAt(s, 0);
+
+  float failure = 0;
+  if (!ResolveParentheses(s, failure)) return failure;
+  if (Contains(s, ')')) return kEvalBadOperands;
+  ResolveRoots(s);
+  if (!ResolvePowers(s)) return kEvalBadOperands;
+  if (!ResolveProducts(s)) return kEvalBadOperands;
+  CleanSigns(s);
+  if (!ResolveSums(s)) return kEvalBadSumOperands;
+  return ReadNumber(s);
+}
+
+}  // namespace
+
+float EvaluateExpression(std::string_view text) {
+  std::string work(text);
+  return Evaluate(work);
+}
+
+}  // namespace fremoa

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/errors.h"
+#include "report/evaluator.h"
+
+namespace fremoa {
+namespace {
+
+struct EvalCase {
+  const char* text;
+  float value;
+};
+
+void ExpectValues(std::initializer_list<EvalCase> cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(EvaluateExpression(c.text), c.value) << "text: " << c.text;
+  }
+}
+
+TEST(Evaluator, PrecedenceAndOrder) {
+  ExpectValues({
+      {"1+2", 3},          {"=1+2", 3},          {"3+2*2", 7},       {"3-2*2", -1},
+      {"2-3-4", -5},       {"8/2/2", 2},         {"2^3^2", 64},      {"-2^2", 4},
+      {"3-2^2", -1},       {"(-3)^2", 9},        {"2^-1", 0.5f},     {"2^0.5", 2},
+      {"2^2.5", 8},        {"SQRT(16)+1", 5},    {"(1+2)*(3-5)", -6}, {"+5", 5},
+      {"2*3+4*5", 26},     {"10-4/2", 8},        {"6-1/2*3", 4.5f},  {"2^0", 1},
+      {"2*sqrt(9)^2", 18}, {"sqrt(sqrt(16))", 2}, {"((2+3)*(4-1))", 15},
+      {"-(2+3)", -5},      {"1-(2-5)", 4},       {"12.5", 12.5f},    {"-7", -7},
+  });
+}
+
+// Every intermediate result is written back with at most seven decimals and read again.
+TEST(Evaluator, IntermediateResultsPassThroughTheirText) {
+  EXPECT_EQ(EvaluateExpression("1/3*3"), 0.9999999f);
+  EXPECT_EQ(EvaluateExpression("1/3"), 0.3333333f);
+  // 0.00000004 rounds to 0 in the step format before it is multiplied back.
+  EXPECT_EQ(EvaluateExpression("0.0000004/10*10"), 0.0f);
+}
+
+// The frame lines put a negative number straight behind "-", "+", "*", "/" or "(" and
+// may begin with a minus.
+TEST(Evaluator, DoubledSignsOfFrameLines) {
+  ExpectValues({
+      {"--2.5*3", 7.5f},
+      {"3-2*-2", 7},
+      {"--2.5", 2.5f},
+      {"-2.5*3", -7.5f},
+      {"-7.5--10*2", 12.5f},
+      {"3+-2", 1},
+      {"3*-2", -6},
+      {"-6/-3", 2},
+      {"--10*3+1.2/6.4*-90", 13.125f},
+      {"-(-10*3^2)/(2*10)", 4.5f},
+      {"-(2*3^2)/(2*3)", -3},
+      {"--30-5", 25},
+      {"-5+3", -2},
+      {"-5-3", -8},
+  });
+}
+
+// An even power of a negative base leaves a "+" where the base's "-" stood; it reads as
+// the plus sign it stands for, whatever precedes it.
+TEST(Evaluator, PlusLeftByAnEvenPowerOfANegativeBase) {
+  ExpectValues({
+      {"3*(-10)^2", 300},
+      {"1-(-2)^2", -3},
+      {"1+(-2)^2", 5},
+      {"-(-2)^2", -4},
+      {"-(-2)^2*3", -12},
+      {"2*-(-2)^2", -8},
+      {"12/(-2)^2", 3},
+      {"1-(-2)^3", 9},
+  });
+}
+
+// A positive product whose left factor took a leading minus: -(-2.5)*(-3).
+TEST(Evaluator, PositiveProductBehindALeadingMinus) {
+  EXPECT_EQ(EvaluateExpression("--2.5*-3"), -7.5f);
+  EXPECT_EQ(EvaluateExpression("--2.5*-3*2"), -15.0f);
+  EXPECT_EQ(EvaluateExpression("1--2.5*-3"), -6.5f);
+}
+
+// The minus of a zero base is still a subtraction.
+TEST(Evaluator, ZeroBehindAMinus) {
+  ExpectValues({{"3-0^2", 3}, {"3-0^3", 3}, {"3*3^2-0^2", 27}, {"-0^2", 0}, {"3-0*2", 3}});
+}
+
+// A parenthesised value too small for seven decimals comes back as a plain decimal.
+TEST(Evaluator, TinyParenthesisedValue) {
+  EXPECT_FLOAT_EQ(EvaluateExpression("(0.000001)*1000000"), 1.0f);
+  EXPECT_FLOAT_EQ(EvaluateExpression("(1/1000000)*2000000"), 2.0f);
+  EXPECT_EQ(EvaluateExpression("1+(0.000001)"), 1.000001f);
+}
+
+TEST(Evaluator, FailureValues) {
+  ExpectValues({
+      {"2*(3", kEvalUnclosedParen},
+      {"(", kEvalUnclosedParen},
+      {"2)*(3", kEvalUnclosedParen},
+      {"2)", kEvalBadOperands},
+      {"(1+2))", kEvalBadOperands},
+      {"2*", kEvalBadOperands},
+      {"*2", kEvalBadOperands},
+      {"2^", kEvalBadOperands},
+      {"5-", kEvalBadSumOperands},
+      {"5+", kEvalBadSumOperands},
+      {"1 + 2", kEvalBadSumOperands},
+      // A failure inside parentheses is that part's value.
+      {"1+(2*)", 0},
+      {"((1+2)", kEvalUnclosedParen},
+  });
+}
+
+TEST(Evaluator, ConversionErrors) {
+  for (const char* text : {"", "2*x", "1.2.3+1", "2*-", "a", "sqrt", "sqrt+4", "=", "()"}) {
+    EXPECT_THROW(EvaluateExpression(text), ConversionError) << "text: " << text;
+  }
+}
+
+TEST(Evaluator, FloatErrors) {
+  for (const char* text : {"1/0", "0/0", "sqrt(-4)", "10^39", "0^-1", "3000000000*3000000000*1000000000000000000000",
+                           "1000000000000000000000000000000000000000"}) {
+    EXPECT_THROW(EvaluateExpression(text), FloatError) << "text: " << text;
+  }
+}
+
+// Powers are repeated multiplications; a base at 0, 1 or -1 settles at once, so a huge
+// exponent costs nothing and keeps its parity.
+TEST(Evaluator, HugeExponents) {
+  ExpectValues({
+      {"1^100000000000000000000", 1},
+      {"(-1)^16777215", -1},
+      {"(-1)^16777216", 1},
+      {"0^100000000000000000000", 0},
+      {"0.5^100000000000", 0},
+  });
+}
+
+}  // namespace
+}  // namespace fremoa

@@ -1,17 +1,25 @@
 #include "ui/app.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QFont>
+
+#include "ui/ramen_f.h"
 
 namespace fremoa {
 
-// Placeholder until the main window is built.
 int RunWindow(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("fremoa"));
   QApplication::setApplicationDisplayName(QString::fromUtf8("フレモア varβ"));
-  QMessageBox::information(nullptr, QString::fromUtf8("フレモア　varβ"),
-                           QString::fromUtf8("画面はまだ用意されていません。"));
-  return 0;
+  // Message boxes and dialogs use the window's Japanese font family too.
+  QFont appFont = QApplication::font();
+  appFont.setFamilies(WindowFont().families());
+  QApplication::setFont(appFont);
+
+  TForm1 form;
+  form.show();
+  form.ShowStartupNotice();
+  return app.exec();
 }
 
 }  // namespace fremoa

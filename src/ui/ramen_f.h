@@ -1,0 +1,250 @@
+// The main window: drawing (top left), report pane (top right) and four pages of input
+// below them, with the file and help menus.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace fremoa {
+
+class QImageCanvas;
+class TBaseRamen;
+class TImage;
+class TLoadObject;
+class TRadioGroup;
+class TkouzaiList;
+
+// A rectangle of the bitmap as left, top, right, bottom (right and bottom exclusive).
+struct TRectI {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const TRectI&, const TRectI&) = default;
+};
+
+enum class MessageKind {
+  Message,  // a message with an OK button; the command ends after it
+  Error,    // the general error display
+};
+
+// What the window hands to the desktop. Every empty member falls back to the real thing
+// (Qt's dialogs and message boxes, the desktop's browser); tests fill them in so that the
+// window runs without blocking.
+struct TForm1Hooks {
+  // Shows the prepared file dialog; returns the chosen path, empty when cancelled.
+  std::function<QString(QFileDialog& dialog)> execFileDialog;
+  // Shows the print dialog for the printer; true when the user chose to print.
+  std::function<bool(QPrinter& printer)> execPrintDialog;
+  // Shows a message or an error.
+  std::function<void(MessageKind kind, const QString& text)> showMessage;
+  // Opens a document with the desktop's default program.
+  std::function<bool(const QUrl& url)> openUrl;
+  // Where the steel tables are looked for after the current folder; empty: beside the
+  // executable and the installed share folder.
+  QString executableFolder;
+  QString shareFolder;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(TForm1Hooks hooks = {}, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The note of the start-up (no table could be read), shown once after the window
+  // appears; empty when there is nothing to say.
+  const QString& StartupNotice() const { return FStartupNotice; }
+  void ShowStartupNotice();
+
+  // ---- state, for the desktop and for tests ------------------------------------------
+  TBaseRamen* Model() const { return FModel.get(); }
+  const TkouzaiList* SectionTable() const { return FSectionTable.get(); }
+  const QImageCanvas* Bitmap() const { return FBitmap.get(); }
+  const TRectI& SourceRect() const { return FSourceRect; }
+  int LengthLimit() const { return FLengthLimit; }
+  const QString& ProgramFolder() const { return FProgramFolder; }
+  const QString& DataFolder() const { return FDataFolder; }
+  QFileDialog* od1() const { return od1_; }
+  QFileDialog* sd1() const { return sd1_; }
+  // The Qt name filter of a filter written "description|pattern".
+  static QString QtFilter(const QString& descriptionAndPattern);
+
+  // ---- handlers (each runs one command; errors are shown and end the command) -------
+  void FormCreate();
+  void FormClose();
+  void rm_heightEExit(QObject* Sender);
+  void rm_heightSBChange(QObject* Sender);
+  void UpdateFrame(QObject* control);
+  void rm_kouCBChange(QObject* Sender);
+  void bc_selectCBChange(QObject* Sender);
+  void bc_columnBClick(QObject* Sender);
+  void ld_kindRGClick(QObject* Sender);
+  void ld_positionRGClick(QObject* Sender);
+  void ld_addBClick(QObject* Sender);
+  void FitLoadSpan();
+  void ld_deleteBClick(QObject* Sender);
+  void ld_listLBClick(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void Button4Click(QObject* Sender);
+  void Button5Click(QObject* Sender);
+  void Button6Click(QObject* Sender);
+  void base_RG1Click(QObject* Sender);
+  void KCVS1Click(QObject* Sender);
+  void Print1Click(QObject* Sender);
+  void Contents1Click(QObject* Sender);
+  void K1Click(QObject* Sender);
+  void About1Click(QObject* Sender);
+  void Exit1Click(QObject* Sender);
+  void New1Click(QObject* Sender);
+  void Open1Click(QObject* Sender);
+  void SaveAs1Click(QObject* Sender);
+  void base_saveB1Click(QObject* Sender);
+  void base_loadB1Click(QObject* Sender);
+
+  // Runs a handler the way the event loop does: a fixed message ends the command in an
+  // OK box, every other error goes to the general error display, and the program goes on.
+  void Run(const std::function<void()>& handler);
+
+  // Prints the report pane's lines on the printer in the pane's font, page after page.
+  void PrintReport(QPrinter& printer);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void Connect();
+
+  void ShowMessage(const QString& text);
+  void ShowError(const QString& text);
+  QString ExecFileDialog(QFileDialog& dialog);
+  void RefreshPicture();
+  void WholeBitmapView();
+  void Calculate(bool withValues);
+
+  // Moves a scroll bar from program code; a real change runs its change handler.
+  void SetScrollPos(QScrollBar* bar, int position);
+  // Sets a scroll bar's upper end; a position pushed down with it runs the change handler.
+  void SetScrollMax(QScrollBar* bar, int maximum);
+  void SetTonLabel();
+  void LoadTableList();
+  void LoadFirstTable();
+  void ShowLoadedTable(std::unique_ptr<TkouzaiList> table);
+  void CheckLoadName(const QString& name) const;
+
+  int TagOf(QObject* control) const;
+  QLineEdit* EditOfTag(int tag) const;
+  QScrollBar* BarOfTag(int tag) const;
+
+  TForm1Hooks FHooks;
+
+  // What the window owns.
+  std::unique_ptr<TLoadObject> FScratchLoad;
+  std::unique_ptr<TBaseRamen> FModel;
+  TRectI FSourceRect;
+  std::unique_ptr<QImageCanvas> FBitmap;
+  QString FProgramFolder;
+  QString FDataFolder;
+  std::unique_ptr<TkouzaiList> FSectionTable;
+  int FLengthLimit = 100;
+  int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
+  QString FStartupNotice;
+  bool FStartupNoticeShown = false;
+  int FHandlerDepth = 0;
+  bool FClosed = false;
+  std::unique_ptr<QPrinter> FPrinter;
+
+ public:
+  // ---- controls (named as on the form) ------------------------------------------------
+  TImage* Image1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* base_saveB1 = nullptr;
+  QPushButton* base_loadB1 = nullptr;
+  TRadioGroup* base_RG1 = nullptr;
+
+  QComboBox* rm_kouCB = nullptr;
+  QLineEdit* rm_heightE = nullptr;
+  QLineEdit* rm_widthE = nullptr;
+  QLineEdit* rm_beamE = nullptr;
+  QLineEdit* rm_columnE = nullptr;
+  QScrollBar* rm_heightSB = nullptr;
+  QScrollBar* rm_widthSB = nullptr;
+  QScrollBar* rm_beamSB = nullptr;
+  QScrollBar* rm_columnSB = nullptr;
+
+  QLineEdit* bc_columnE = nullptr;
+  QLineEdit* bc_beamE = nullptr;
+  QPushButton* bc_columnB = nullptr;
+  QPushButton* bc_beamB = nullptr;
+  QComboBox* bc_selectCB = nullptr;
+  QListWidget* bc_listLB = nullptr;
+
+  QLineEdit* ld_nameE = nullptr;
+  TRadioGroup* ld_kindRG = nullptr;
+  TRadioGroup* ld_positionRG = nullptr;
+  QLineEdit* ld_sizeE = nullptr;
+  QLabel* ld_tonL = nullptr;
+  QScrollBar* ld_sizeSB = nullptr;
+  QLabel* Label11 = nullptr;
+  QLineEdit* ld_lengthE = nullptr;
+  QScrollBar* ld_lengthSB = nullptr;
+  QLineEdit* ld_lengthE2 = nullptr;
+  QScrollBar* ld_lengthSB2 = nullptr;
+  QListWidget* ld_listLB = nullptr;
+  QPushButton* ld_addB = nullptr;
+  QPushButton* ld_deleteB = nullptr;
+
+  QAction* New1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* KCVS1 = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* K1 = nullptr;
+  QAction* About1 = nullptr;
+
+ private:
+  QFileDialog* od1_ = nullptr;
+  QFileDialog* sd1_ = nullptr;
+  std::array<QLineEdit*, 7> FTagEdits{};
+  std::array<QScrollBar*, 7> FTagBars{};
+  bool FFillingLoadList = false;
+};
+
+// The window's font: "ＭＳ Ｐゴシック" at 12 pixels, else a Japanese proportional gothic.
+QFont WindowFont();
+
+}  // namespace fremoa

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/linefile.h"
+#include "platform/numfmt.h"
+#include "temp_dir.h"
+#include "test_frame.h"
+
+namespace fremoa {
+namespace {
+
+using test::TestFrame;
+
+// A model with everything a design file carries set to something recognisable.
+void Arrange(TestFrame& m) {
+  Tkouzai beam;
+  beam.SetString(test::kSectionLine);
+  Tkouzai column;
+  column.SetString("9,Pipe,1,2,3,4,5,6,7,8,114.3,4.5,-1,-1,-1,-1,D,t,,,,");
+  m.SetBeam(beam);
+  m.SetColumn(column);
+  m.SetRawLengths(812, 305, 360, 800);
+  TLoadObject load;
+  load.SetStrings("LoadObject,P1,0,10000,10000,250,250,0,");
+  m.AddLoad(load);
+  load.SetStrings("LoadObject,荷重w,1,-2000,-2000,0,300,2,");
+  m.AddLoad(load);
+  m.computeValue = 1.23456f;
+  m.Calculate();
+  m.Spare(3)[6] = -0.5f;
+}
+
+std::string SplitField(const std::string& list, int index) {
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) start = list.find(',', start) + 1;
+  return list.substr(start, list.find(',', start) - start);
+}
+
+int Fields(const std::string& list) { return static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1; }
+
+TEST(DesignFile, LinesOfASavedModel) {
+  TestFrame m;
+  Arrange(m);
+  const std::vector<std::string> lines = m.SaveToLines();
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "test_pin");
+  EXPECT_EQ(lines[1], "812");
+  EXPECT_EQ(lines[2], "305");
+  EXPECT_EQ(lines[3], "360");
+  EXPECT_EQ(lines[4], "800");
+  EXPECT_EQ(lines[5], test::kSectionLine);
+  EXPECT_EQ(lines[6], "9,Pipe,1,2,3,4,5,6,7,8,114.3,4.5,-1,-1,-1,-1,D,t,,,,");
+  EXPECT_EQ(lines[7], "3");
+  EXPECT_EQ(lines[8], "0,0,0,0,0,0,0");
+  EXPECT_EQ(lines[10], "0,0,0,0,0,0,-0.5");
+  EXPECT_EQ(lines[11], "163");
+  EXPECT_EQ(lines[12], "61");
+  // Beam, left beam, right column, left column; every entry, not only the used ones.
+  EXPECT_EQ(Fields(lines[13]), 400);
+  EXPECT_EQ(Fields(lines[14]), 400);
+  EXPECT_EQ(Fields(lines[15]), 300);
+  EXPECT_EQ(Fields(lines[16]), 300);
+  EXPECT_EQ(SplitField(lines[13], 0), "1.2346");
+  EXPECT_EQ(SplitField(lines[13], 162), "1.2346");
+  EXPECT_EQ(SplitField(lines[13], 163), "0");
+  EXPECT_EQ(SplitField(lines[14], 0), "2.4691");
+  EXPECT_EQ(SplitField(lines[15], 60), "3.7037");
+  EXPECT_EQ(SplitField(lines[16], 60), "4.9382");
+  EXPECT_EQ(lines[17], "2");
+  EXPECT_EQ(lines[18], "LoadObject,P1,0,10000,10000,250,250,0,");
+  EXPECT_EQ(lines[19], "LoadObject,荷重w,1,-2000,-2000,0,300,2,");
+}
+
+TEST(DesignFile, SaveAndLoadRoundTrip) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.rfd");
+  TestFrame saved;
+  Arrange(saved);
+  saved.SaveToFile(path);
+
+  // Code page 932 with CR LF, the last line too.
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes.substr(0, 15), "test_pin\r\n812\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  EXPECT_NE(bytes.find("\x89\xd7\x8f\x64w"), std::string::npos);  // 荷重 in Shift-JIS
+
+  TestFrame loaded;
+  loaded.LoadFromFile(path);
+  EXPECT_TRUE(loaded.calls.empty());  // no fitting, no geometry rule
+  EXPECT_EQ(loaded.SaveToLines(), saved.SaveToLines());
+  EXPECT_EQ(loaded.GetBeamLength(), 812);
+  EXPECT_EQ(loaded.GetBeamPoints(), 163);
+  EXPECT_FLOAT_EQ(loaded.BeamMoments()[0], 1.2346f);  // rounded to four decimals
+  EXPECT_FLOAT_EQ(loaded.LeftColumnMoments()[60], 4.9382f);
+  EXPECT_EQ(loaded.GetLoadCount(), 2);
+  EXPECT_EQ(loaded.GetLoad(1).Getname(), "荷重w");
+  EXPECT_FLOAT_EQ(loaded.GetColumn().getState("d"), 114.3f);
+  EXPECT_EQ(loaded.GetColumn().GetStateString(), saved.GetColumn().GetStateString());
+}
+
+TEST(DesignFile, ReadingReplacesTheWholeModel) {
+  TestFrame m;
+  Arrange(m);
+  std::vector<std::string> lines = m.SaveToLines();
+  lines[1] = "150";
+  lines[13] = "1.5,-2";  // fewer values than the list: the rest is zero
+  lines[17] = "1";
+  lines[18] = "LoadObject,far,0,1,1,5000,5000,0,";  // taken as it stands
+  lines.push_back("anything after the loads is ignored");
+
+  TestFrame loaded;
+  for (int i = 0; i < 3; ++i) {
+    TLoadObject extra;
+    extra.SetStrings("LoadObject,old,0,1,1,1,1,0,");
+    loaded.AddLoad(extra);
+  }
+  loaded.BeamList().fill(7.0f);
+  loaded.ResetCounts();
+  loaded.LoadFromLines(lines);
+  EXPECT_TRUE(loaded.calls.empty());
+  EXPECT_EQ(loaded.GetBeamLength(), 150);
+  EXPECT_FLOAT_EQ(loaded.BeamMoments()[0], 1.5f);
+  EXPECT_FLOAT_EQ(loaded.BeamMoments()[1], -2.0f);
+  EXPECT_FLOAT_EQ(loaded.BeamMoments()[2], 0.0f);
+  EXPECT_FLOAT_EQ(loaded.BeamMoments()[399], 0.0f);
+  ASSERT_EQ(loaded.GetLoadCount(), 1);
+  EXPECT_EQ(loaded.GetLoad(0).Getpoint(0), 5000);
+
+  lines.resize(18);
+  lines[17] = "0";
+  lines.push_back("LoadObject,ignored,0,1,1,1,1,0,");
+  loaded.LoadFromLines(lines);
+  EXPECT_EQ(loaded.GetLoadCount(), 0);
+}
+
+TEST(DesignFile, AcceptsWhatTheFrameTypesProduce) {
+  // A gable frame's ridge may stand 1600 cm high and its rafter be only 50 cm long.
+  TestFrame m;
+  Arrange(m);
+  std::vector<std::string> lines = m.SaveToLines();
+  lines[1] = "50";
+  lines[3] = "1600";
+  lines[11] = "400";
+  lines[12] = "300";
+  TestFrame loaded;
+  loaded.LoadFromLines(lines);
+  EXPECT_EQ(loaded.GetBeamLength(), 50);
+  EXPECT_EQ(loaded.GetHeight(), 1600);
+  EXPECT_EQ(loaded.GetBeamPoints(), 400);
+}
+
+TEST(DesignFile, RefusedFilesChangeNothing) {
+  TestFrame source;
+  Arrange(source);
+  const std::vector<std::string> good = source.SaveToLines();
+
+  struct Case {
+    int line;             // 1-based line to replace, or 0 to cut the file
+    std::string text;     // the replacement, or the number of lines kept when cutting
+    std::string message;  // part of the refusal
+  } cases[] = {
+      {2, "abc", "設計書ファイルの 2 行目を読めません: 'abc' は正しい整数値ではありません。"},
+      {2, "49", "2 行目"},
+      {2, "2001", "2 行目"},
+      {3, "99", "3 行目"},
+      {3, "1501", "3 行目"},
+      {4, "2001", "4 行目"},
+      {5, "99", "5 行目"},
+      {5, "2001", "5 行目"},
+      {5, "", "5 行目"},
+      {6, "", "設計書ファイルの 6 行目を読めません: カンマが見当たりません。"},
+      {7, "0,X,1,1,1,1,1,1,1,1,1,1", "7 行目を読めません: 鋼材の種類が不明です。:0"},
+      {7, "8,H,1,1,1,1,1,1,1,1,1", "7 行目"},
+      {8, "4.5", "8 行目"},
+      {9, "0,0,0,0,0,0,0,0", "9 行目"},
+      {10, "", "10 行目"},
+      {11, "0,0,x", "11 行目"},
+      {12, "401", "12 行目"},
+      {12, "-1", "12 行目"},
+      {13, "301", "13 行目"},
+      {14, good[13] + ",0", "14 行目"},
+      {15, "1e39", "15 行目"},
+      {16, good[15] + ",1", "16 行目"},
+      {17, "1,,2", "17 行目"},
+      {18, "21", "18 行目"},
+      {18, "-1", "18 行目"},
+      {18, "3", "設計書ファイルの 21 行目を読めません: 行が足りません。"},
+      {19, "P1,0,1,1,1,1,0,", "19 行目を読めません: 荷重の行ではありません。"},
+      {20, "LoadObject,A,0,1000,1000,50,50,0", "20 行目"},
+      {20, "LoadObject,A\xF0\x9F\x98\x80,0,1,1,1,1,0,", "20 行目"},
+      {0, "17", "設計書ファイルの 18 行目を読めません: 行が足りません。"},
+      {0, "1", "設計書ファイルの 2 行目"},
+      {1, "yamagata_pin", "このファイルは設計書ファイルではありません。"},
+      {0, "0", "このファイルは設計書ファイルではありません。"},
+  };
+
+  TestFrame m;
+  Arrange(m);
+  m.SetNodeCount(11);
+  const std::vector<std::string> before = m.SaveToLines();
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = good;
+    if (c.line == 0) {
+      lines.resize(static_cast<std::size_t>(ParseInt(c.text)));
+    } else {
+      lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    }
+    m.ResetCounts();
+    try {
+      m.LoadFromLines(lines);
+      ADD_FAILURE() << "line " << c.line << " '" << c.text << "' was accepted";
+    } catch (const FileFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << "line " << c.line << ": " << e.what();
+    }
+    EXPECT_EQ(m.SaveToLines(), before) << "line " << c.line << " '" << c.text << "'";
+    EXPECT_TRUE(m.calls.empty());
+  }
+}
+
+TEST(DesignFile, FileErrorsChangeNothing) {
+  test::TempDir dir;
+  TestFrame m;
+  Arrange(m);
+  const std::vector<std::string> before = m.SaveToLines();
+
+  EXPECT_THROW(m.LoadFromFile(dir.File("missing.rfd")), FileError);
+  test::WriteBytes(dir.File("bytes.rfd"), "test_pin\r\n\x81\r\n");  // half a double-byte character
+  EXPECT_THROW(m.LoadFromFile(dir.File("bytes.rfd")), FileFormatError);
+  EXPECT_EQ(m.SaveToLines(), before);
+}
+
+TEST(DesignFile, SaveOfAnUnsetSectionLeavesTheFileAlone) {
+  test::TempDir dir;
+  const std::string path = dir.File("keep.rfd");
+  test::WriteBytes(path, "old content");
+  for (bool beamSet : {false, true}) {
+    TestFrame m;
+    Tkouzai k;
+    k.SetString(test::kSectionLine);
+    if (beamSet) m.SetBeam(k);
+    else m.SetColumn(k);
+    try {
+      m.SaveToFile(path);
+      ADD_FAILURE();
+    } catch (const CommandAborted& e) {
+      EXPECT_STREQ(e.what(), "鋼材がセットされていません。");
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old content");
+  }
+  // A file that cannot be written is a file error, and the old file stays.
+  TestFrame m;
+  Arrange(m);
+  EXPECT_THROW(m.SaveToFile(dir.File("no/such/folder.rfd")), FileError);
+  EXPECT_EQ(ReadFileBytes(path), "old content");
+}
+
+TEST(DesignFile, ValueListTexts) {
+  std::string text = "unchanged";
+  TBaseRamen::FloatListToText(nullptr, 0, text);
+  EXPECT_EQ(text, "");
+  const float values[] = {1.23456f, -0.00004f, 100.0f, 0.5f};
+  TBaseRamen::FloatListToText(values, 4, text);
+  EXPECT_EQ(text, "1.2346,0,100,0.5");
+
+  float list[4] = {9, 9, 9, 9};
+  TBaseRamen::TextToFloatList("1.5,-2", list, 4);
+  EXPECT_FLOAT_EQ(list[0], 1.5f);
+  EXPECT_FLOAT_EQ(list[1], -2.0f);
+  EXPECT_FLOAT_EQ(list[2], 9.0f);  // entries beyond the text keep their values
+
+  // More values than the list holds are refused before anything is written.
+  float small[2] = {7, 7};
+  EXPECT_THROW(TBaseRamen::TextToFloatList("1,2,3", small, 2), IndexError);
+  EXPECT_FLOAT_EQ(small[0], 7.0f);
+  EXPECT_THROW(TBaseRamen::TextToFloatList("", small, 2), ConversionError);
+  EXPECT_THROW(TBaseRamen::TextToFloatList("1,", small, 2), ConversionError);
+}
+
+}  // namespace
+}  // namespace fremoa

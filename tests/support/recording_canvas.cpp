@@ -3,6 +3,12 @@
 #include <sstream>
 #include <utility>
 
+namespace fremoa {
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p) {
+  return out << '(' << p.x << ',' << p.y << ')';
+}
+}  // namespace fremoa
+
 namespace fremoa::test {
 
 const char* CanvasOpName(CanvasOp op) {
@@ -33,10 +39,6 @@ bool CanvasCall::Draws() const {
     default:
       return false;
   }
-}
-
-std::ostream& operator<<(std::ostream& out, const PixelPoint& p) {
-  return out << '(' << p.x << ',' << p.y << ')';
 }
 
 std::string Describe(const CanvasCall& call) {

@@ -8,6 +8,11 @@
 
 #include "report/canvas.h"
 
+namespace fremoa {
+// "(x,y)", so that test failures show points readably.
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p);
+}  // namespace fremoa
+
 namespace fremoa::test {
 
 enum class CanvasOp {
@@ -45,7 +50,6 @@ struct CanvasCall {
 // "LineTo(10,20) pen=255,0,0/1 brush=255,255,255/solid"
 std::string Describe(const CanvasCall& call);
 std::ostream& operator<<(std::ostream& out, const CanvasCall& call);
-std::ostream& operator<<(std::ostream& out, const PixelPoint& p);
 
 class RecordingCanvas : public Canvas {
  public:

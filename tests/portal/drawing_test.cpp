@@ -1,0 +1,222 @@
+// The portal's pictures, recorded call by call.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "portal_fixture.h"
+#include "recording_canvas.h"
+
+namespace fremoa::test {
+namespace {
+
+struct Expected {
+  CanvasOp op;
+  std::vector<int> args;
+};
+
+// The drawing calls (everything but pen and brush settings) with their arguments.
+void ExpectShapes(const std::vector<CanvasCall>& calls, const std::vector<Expected>& want) {
+  std::vector<CanvasCall> shapes;
+  for (const CanvasCall& c : calls) {
+    if (c.Draws() || c.op == CanvasOp::MoveTo || c.op == CanvasOp::SetSize) shapes.push_back(c);
+  }
+  ASSERT_EQ(shapes.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(shapes[i].op, want[i].op) << i << ": " << shapes[i];
+    EXPECT_EQ(shapes[i].args, want[i].args) << i << ": " << shapes[i];
+  }
+}
+
+TEST(PortalDrawing, FrameOutline) {
+  auto m = MakePortal(600, 300, 1000, 1000);
+  RecordingCanvas canvas(10, 10);
+  canvas.SetPenWidth(3);
+  canvas.ClearCalls();
+  m->DrawFrame(canvas);
+  ExpectShapes(canvas.Calls(), {{CanvasOp::SetSize, {800, 600}},
+                                {CanvasOp::FillRect, {0, 0, 800, 600}},
+                                {CanvasOp::MoveTo, {0, 590}},
+                                {CanvasOp::LineTo, {800, 590}},
+                                {CanvasOp::MoveTo, {340, 590}},
+                                {CanvasOp::LineTo, {340, 530}},
+                                {CanvasOp::LineTo, {460, 530}},
+                                {CanvasOp::LineTo, {460, 590}},
+                                {CanvasOp::Ellipse, {335, 580, 345, 590}},
+                                {CanvasOp::Ellipse, {455, 580, 465, 590}}});
+  for (const CanvasCall& c : canvas.Calls()) {
+    EXPECT_EQ(c.pen, kBlack) << c;
+    EXPECT_EQ(c.penWidth, 3) << c;  // the window's pen width is kept
+  }
+  const CanvasCall& fill = canvas.CallsOf(CanvasOp::FillRect).at(0);
+  EXPECT_EQ(fill.brush, kWhite);
+  EXPECT_EQ(fill.brushStyle, BrushStyle::Solid);
+}
+
+TEST(PortalDrawing, FrameIsCentredOnTheWholePixelGrid) {
+  struct Case {
+    int width, height, xL, xR, yT;
+  } cases[] = {{2000, 1500, 200, 600, 290}, {100, 100, 390, 410, 570}, {1005, 300, 300, 500, 530},
+               {1015, 301, 298, 502, 530}};  // 298.5 and 529.8
+  for (const Case& c : cases) {
+    auto m = MakePortal(c.width, c.height, 1000, 1000);
+    RecordingCanvas canvas;
+    m->DrawFrame(canvas);
+    const std::vector<CanvasCall> lines = canvas.CallsOf(CanvasOp::LineTo);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].args, (std::vector<int>{c.xL, c.yT})) << c.width << "x" << c.height;
+    EXPECT_EQ(lines[2].args, (std::vector<int>{c.xR, c.yT})) << c.width << "x" << c.height;
+  }
+}
+
+TEST(PortalDrawing, PointLoadArrowsOnTheBeam) {
+  auto m = MakePortal(1000, 300, 1000, 1000);  // xL = 300, beam at y = 530
+  AddLoad(*m, 0, 50000, 300, 0, "down");
+  AddLoad(*m, 0, -50000, 300, 0, "up");
+  RecordingCanvas canvas;
+  m->DrawLoad(canvas, 0);
+  ExpectShapes(std::vector<CanvasCall>(canvas.Calls().begin() + 13, canvas.Calls().end()),
+               {{CanvasOp::MoveTo, {345, 515}},
+                {CanvasOp::LineTo, {360, 530}},
+                {CanvasOp::LineTo, {360, 430}},
+                {CanvasOp::MoveTo, {360, 530}},
+                {CanvasOp::LineTo, {375, 515}}});
+  EXPECT_EQ(canvas.Calls().back().pen, kRed);
+  canvas.ClearCalls();
+  m->DrawLoad(canvas, 1);
+  ExpectShapes(std::vector<CanvasCall>(canvas.Calls().begin() + 13, canvas.Calls().end()),
+               {{CanvasOp::MoveTo, {345, 545}},
+                {CanvasOp::LineTo, {360, 530}},
+                {CanvasOp::LineTo, {360, 630}},
+                {CanvasOp::MoveTo, {360, 530}},
+                {CanvasOp::LineTo, {375, 545}}});
+}
+
+TEST(PortalDrawing, ColumnArrowsAndBands) {
+  auto m = MakePortal(600, 300, 1000, 1000);  // xL 340, xR 460
+  AddLoad(*m, 0, 10000, 100, 1, "right");     // 20 px, at y = 570
+  AddLoad(*m, 0, -10000, 100, 2, "left");
+  AddLoad(*m, 1, 5000, 0, 2, "wind");         // band 10 px wide, 0 to 300 cm: y 590 to 530
+  AddLoad(*m, 1, -5000, 0, 0, "lift");        // band 10 px under the beam, 340 to 460
+  struct Case {
+    int index;
+    std::vector<Expected> tail;
+  } cases[] = {
+      {0, {{CanvasOp::MoveTo, {475, 555}}, {CanvasOp::LineTo, {460, 570}}, {CanvasOp::LineTo, {480, 570}},
+           {CanvasOp::MoveTo, {460, 570}}, {CanvasOp::LineTo, {475, 585}}}},
+      {1, {{CanvasOp::MoveTo, {325, 555}}, {CanvasOp::LineTo, {340, 570}}, {CanvasOp::LineTo, {320, 570}},
+           {CanvasOp::MoveTo, {340, 570}}, {CanvasOp::LineTo, {325, 585}}}},
+      {2, {{CanvasOp::Rectangle, {340, 530, 350, 590}}}},
+      {3, {{CanvasOp::Rectangle, {340, 540, 460, 530}}}},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas;
+    m->DrawLoad(canvas, c.index);
+    SCOPED_TRACE(c.index);
+    ExpectShapes(std::vector<CanvasCall>(canvas.Calls().begin() + 13, canvas.Calls().end()), c.tail);
+    const CanvasCall& last = canvas.Calls().back();
+    EXPECT_EQ(last.pen, kRed);
+    EXPECT_EQ(last.brush, kWhite);  // a band is filled white
+    EXPECT_EQ(last.brushStyle, BrushStyle::Solid);
+  }
+}
+
+TEST(PortalDrawing, LoadIndexOutsideTheListDrawsNothing) {
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000, 100, 0);
+  RecordingCanvas canvas;
+  m->DrawLoad(canvas, 1);
+  m->DrawLoad(canvas, -1);
+  EXPECT_TRUE(canvas.Calls().empty()) << canvas.Dump();
+}
+
+TEST(PortalDrawing, MomentsNeedLoadsAndSectionsAndOtherwiseKeepThePicture) {
+  // No load: the last results stay, nothing is drawn.
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000, 300, 0);
+  m->Calculate();
+  m->DeleteLoad(0);
+  RecordingCanvas canvas;
+  m->DrawMoments(canvas);
+  EXPECT_TRUE(canvas.Calls().empty());
+  EXPECT_FLOAT_EQ(m->BeamMoments()[60], -9.375f);
+
+  // A section not set: no calculation (the point counts keep their defaults).
+  Tmongata_pin bare;
+  bare.SetWidth(600);
+  bare.SetBeam(SectionWithIx(1000));
+  AddLoad(bare, 0, 10000, 300, 0);
+  bare.DrawMoments(canvas);
+  EXPECT_TRUE(canvas.Calls().empty());
+  EXPECT_EQ(bare.GetBeamPoints(), 2);
+}
+
+TEST(PortalDrawing, MomentDiagramPolygons) {
+  // The worked example: corners 5.625, -9.375 under the load; 0.1 px per kN m.
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000, 300, 0);
+  RecordingCanvas canvas;
+  m->DrawMoments(canvas);
+  EXPECT_EQ(m->GetBeamPoints(), 120);  // it calculated
+  const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
+  ASSERT_EQ(polys.size(), 3u);
+  for (const CanvasCall& p : polys) {
+    EXPECT_EQ(p.pen, kGreen);
+    EXPECT_EQ(p.brushStyle, BrushStyle::Clear);
+  }
+  EXPECT_EQ(canvas.GetBrushStyle(), BrushStyle::Solid);
+  EXPECT_EQ(canvas.PenColor(), kGreen);
+
+  const std::vector<PixelPoint>& left = polys[0].points;
+  ASSERT_EQ(left.size(), 62u);
+  EXPECT_EQ(left[0], (PixelPoint{340, 590}));   // foot: the last entry, near zero
+  EXPECT_EQ(left[59], (PixelPoint{339, 531}));  // top entry -5.625 -> 1 px left
+  EXPECT_EQ(left[60], (PixelPoint{340, 530}));
+  EXPECT_EQ(left[61], (PixelPoint{340, 590}));
+
+  const std::vector<PixelPoint>& beam = polys[1].points;
+  ASSERT_EQ(beam.size(), 122u);
+  EXPECT_EQ(beam[0], (PixelPoint{340, 529}));   // 5.625 above the beam
+  EXPECT_EQ(beam[60], (PixelPoint{400, 531}));  // -9.375 below it
+  EXPECT_EQ(beam[120], (PixelPoint{460, 530}));
+  EXPECT_EQ(beam[121], (PixelPoint{340, 530}));
+
+  const std::vector<PixelPoint>& right = polys[2].points;
+  ASSERT_EQ(right.size(), 62u);
+  EXPECT_EQ(right[59], (PixelPoint{461, 531}));  // +5.625 to the right
+  EXPECT_EQ(right[60], (PixelPoint{460, 530}));
+}
+
+TEST(PortalDrawing, OrdinatesRoundHalvesToEvenAndStayOnThePicture) {
+  // 800 x 400 (xL 320, xR 480, beam at 510), Ib = 3 Ic (k = 1.5): a point load P at
+  // mid-span gives corners 3 P l / (8 (2k + 3)) = P / 2: 5 kN m for 10 kN (half a pixel,
+  // rounded to 0), 15 kN m for 30 kN (1.5 px, rounded to 2).
+  struct Case {
+    int size;
+    int beamY0, rightX;
+  } cases[] = {{10000, 510, 480}, {30000, 508, 482}};
+  for (const Case& c : cases) {
+    auto m = MakePortal(800, 400, 3000, 1000);
+    AddLoad(*m, 0, c.size, 400, 0);
+    RecordingCanvas canvas;
+    m->DrawMoments(canvas);
+    const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
+    ASSERT_EQ(polys.size(), 3u);
+    EXPECT_EQ(polys[1].points[0], (PixelPoint{320, c.beamY0})) << c.size;
+    EXPECT_EQ(polys[2].points[79], (PixelPoint{c.rightX, 511})) << c.size;
+  }
+
+  // 10000 kN at mid-span of 600 x 300: 5625 kN m at the corners, 563 px, beyond every edge.
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000000, 300, 0);
+  RecordingCanvas canvas;
+  m->DrawMoments(canvas);
+  const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
+  ASSERT_EQ(polys.size(), 3u);
+  EXPECT_EQ(polys[0].points[59], (PixelPoint{0, 531}));
+  EXPECT_EQ(polys[1].points[0], (PixelPoint{340, 0}));
+  EXPECT_EQ(polys[1].points[60], (PixelPoint{400, 600}));
+  EXPECT_EQ(polys[2].points[59], (PixelPoint{800, 531}));
+}
+
+}  // namespace
+}  // namespace fremoa::test

@@ -1,9 +1,141 @@
+// report, csv and draw: a design file calculated as the window's calculation button does
+// it, then written as the report text, as comma text or as the 800 x 600 picture.
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <iostream>
+#include <memory>
+#include <string>
+
 #include "cli/commands.h"
+#include "frames/frametypes.h"
+#include "gfx/qimage_canvas.h"
+#include "platform/cp932.h"
+#include "platform/errors.h"
+#include "platform/linefile.h"
+#include "platform/numfmt.h"
+#include "report/csv_export.h"
 
 namespace fremoa::cli {
+namespace {
 
-int CmdReport(const Args&) { return Fail("report はまだ用意されていません。"); }
-int CmdCsv(const Args&) { return Fail("csv はまだ用意されていません。"); }
-int CmdDraw(const Args&) { return Fail("draw はまだ用意されていません。"); }
+constexpr const char* kNoSection = "鋼材がセットされていません。";
+
+struct Options {
+  bool expressions = false;
+  bool cp932 = false;
+  bool hasLoad = false;
+  int load = 0;
+  std::vector<std::string> files;
+};
+
+// Reads the options a command allows; returns an error message or "".
+std::string ParseOptions(const Args& args, bool allowEncoding, bool allowExpressions, bool allowLoad,
+                         Options& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (allowExpressions && a == "--expressions") {
+      out.expressions = true;
+    } else if (allowEncoding && a == "--encoding") {
+      if (i + 1 >= args.size()) return "--encoding の後に utf-8 か cp932 を指定してください。";
+      const std::string& e = args[++i];
+      if (e == "utf-8" || e == "utf8" || e == "UTF-8") {
+        out.cp932 = false;
+      } else if (e == "cp932" || e == "CP932" || e == "shift_jis" || e == "sjis") {
+        out.cp932 = true;
+      } else {
+        return "文字コード '" + e + "' には対応していません (utf-8 か cp932)。";
+      }
+    } else if (allowLoad && a == "--load") {
+      if (i + 1 >= args.size()) return "--load の後に荷重番号 (0 から) を指定してください。";
+      const std::string& n = args[++i];
+      try {
+        out.load = ParseInt(n);
+      } catch (const ConversionError&) {
+        return "荷重番号 '" + n + "' は正しい整数値ではありません。";
+      }
+      out.hasLoad = true;
+    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+      return "知らないオプションです: " + a;
+    } else {
+      out.files.push_back(a);
+    }
+  }
+  return "";
+}
+
+bool HasSections(const TBaseRamen& model) {
+  return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
+}
+
+// Opens the design file and runs the calculation button: the moment diagram on an
+// 800 x 600 bitmap (which recalculates), then the report with values or expressions.
+std::string CalculatedReport(const std::string& path, bool expressions) {
+  std::unique_ptr<TBaseRamen> model = LoadDesignFile(path);
+  if (!HasSections(*model)) throw CommandAborted(kNoSection);
+  QImageCanvas bitmap;
+  model->DrawFrame(bitmap);
+  model->DrawMoments(bitmap);
+  std::string text;
+  model->BuildReport(!expressions, text);
+  if (text.empty()) {
+    throw CommandAborted(
+        "計算書を作れませんでした。荷重名に「@」が含まれていると式の番号が読めません。");
+  }
+  return text;
+}
+
+}  // namespace
+
+int CmdReport(const Args& args) {
+  Options o;
+  const std::string err = ParseOptions(args, true, true, false, o);
+  if (!err.empty()) return Fail(err);
+  if (o.files.size() != 1) {
+    return Fail("使い方: fremoa report [--expressions] [--encoding utf-8|cp932] FILE.rfd");
+  }
+  const std::string text = CalculatedReport(o.files[0], o.expressions);
+  const std::string out = o.cp932 ? Utf8ToCp932(text) : text;
+  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+  std::cout.flush();
+  return std::cout ? 0 : Fail("標準出力に書き込めませんでした。");
+}
+
+int CmdCsv(const Args& args) {
+  Options o;
+  const std::string err = ParseOptions(args, false, true, false, o);
+  if (!err.empty()) return Fail(err);
+  if (o.files.size() != 2) return Fail("使い方: fremoa csv [--expressions] FILE.rfd OUT.csv");
+  const std::string text = CalculatedReport(o.files[0], o.expressions);
+  WriteReportCsv(o.files[1], text);
+  return 0;
+}
+
+int CmdDraw(const Args& args) {
+  Options o;
+  const std::string err = ParseOptions(args, false, false, true, o);
+  if (!err.empty()) return Fail(err);
+  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] FILE.rfd OUT.png");
+  std::unique_ptr<TBaseRamen> model = LoadDesignFile(o.files[0]);
+  QImageCanvas bitmap;
+  model->DrawFrame(bitmap);
+  if (o.hasLoad) {
+    const int count = model->GetLoadCount();
+    if (o.load < 0 || o.load >= count) {
+      return Fail("荷重番号 " + FormatInt(o.load) + " はありません (荷重は " + FormatInt(count) +
+                  " 個、番号は 0 から)。");
+    }
+    model->DrawLoad(bitmap, o.load);
+  } else {
+    if (!HasSections(*model)) return Fail(kNoSection);
+    model->DrawMoments(bitmap);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!bitmap.Image().save(&buffer, "PNG")) return Fail("画像を PNG にできませんでした。");
+  WriteFileAtomic(o.files[1], std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  return 0;
+}
 
 }  // namespace fremoa::cli

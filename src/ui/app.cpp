@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 
 #include "ui/ramen_f.h"
 
@@ -9,14 +10,26 @@ namespace fremoa {
 
 int RunWindow(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("fremoa"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8("フレモア varβ"));
+  // The application's title; the window's own caption is "フレモア　varβ".
+  QApplication::setApplicationName(QString::fromUtf8("フレモア varβ"));
   // Message boxes and dialogs use the window's Japanese font family too.
   QFont appFont = QApplication::font();
   appFont.setFamilies(WindowFont().families());
   QApplication::setFont(appFont);
 
   TForm1 form;
+  // The window opens at its place unless that would put part of it off a small screen.
+  if (const QScreen* screen = form.screen()) {
+    const QRect available = screen->availableGeometry();
+    QRect frame = form.frameGeometry();
+    if (!available.contains(frame)) {
+      frame.moveRight(std::min(frame.right(), available.right()));
+      frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+      frame.moveLeft(std::max(frame.left(), available.left()));
+      frame.moveTop(std::max(frame.top(), available.top()));
+      form.move(frame.topLeft());
+    }
+  }
   form.show();
   form.ShowStartupNotice();
   return app.exec();

@@ -81,6 +81,14 @@ constexpr int kTagDefault[7] = {100, 100, 100, 100, 0, 0, 0};
 // The size in kN shown in tonnes: 1/9.8.
 constexpr double kTonPerKn = 0.10204081632653061;
 
+// A file dialog's filter, kept as written ("description|pattern") in the property "Filter";
+// Qt's dialog shows it in its own form, with any run of blanks folded to one space.
+void SetDialogFilter(QFileDialog* dialog, const char* filter, const char* defaultExt) {
+  dialog->setProperty("Filter", U(filter));
+  dialog->setNameFilter(TForm1::QtFilter(U(filter)));
+  dialog->setDefaultSuffix(U(defaultExt));
+}
+
 // Report text as the pane shows it: one line per line, without CR.
 QString ToPaneText(const std::string& text) {
   QString s = U(text);
@@ -334,13 +342,11 @@ void TForm1::BuildControls() {
   od1_ = Named(new QFileDialog(this), "od1");
   od1_->setAcceptMode(QFileDialog::AcceptOpen);
   od1_->setFileMode(QFileDialog::AnyFile);
-  od1_->setDefaultSuffix(QStringLiteral("rfd"));
-  od1_->setNameFilter(QtFilter(U(kDesignOpenFilter)));
+  SetDialogFilter(od1_, kDesignOpenFilter, "rfd");
   sd1_ = Named(new QFileDialog(this), "sd1");
   sd1_->setAcceptMode(QFileDialog::AcceptSave);
   sd1_->setFileMode(QFileDialog::AnyFile);
-  sd1_->setDefaultSuffix(QStringLiteral("rfd"));
-  sd1_->setNameFilter(QtFilter(U(kDesignSaveFilter)));
+  SetDialogFilter(sd1_, kDesignSaveFilter, "rfd");
 }
 
 void TForm1::BuildMenu() {
@@ -970,15 +976,11 @@ void TForm1::base_RG1Click(QObject*) {
 void TForm1::Button6Click(QObject*) {
   const QString report = Memo1->toPlainText();
   if (report.isEmpty()) return;
-  sd1_->setDefaultSuffix(QStringLiteral("csv"));
-  sd1_->setNameFilter(QtFilter(U(kCsvFilter)));
+  SetDialogFilter(sd1_, kCsvFilter, "csv");
   // The design-file settings come back whatever happens below.
   struct RestoreSaveDialog {
     QFileDialog* dialog;
-    ~RestoreSaveDialog() {
-      dialog->setDefaultSuffix(QStringLiteral("rfd"));
-      dialog->setNameFilter(TForm1::QtFilter(QString::fromUtf8(kDesignSaveFilter)));
-    }
+    ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
   } restore{sd1_};
   const QString path = ExecFileDialog(*sd1_);
   if (path.isEmpty()) return;

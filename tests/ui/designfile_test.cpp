@@ -1,0 +1,145 @@
+// New, save and open.
+#include <QFile>
+
+#include "frames/yamagata_pin.h"
+#include "platform/linefile.h"
+#include "window_fixture.h"
+
+namespace fremoa::test {
+namespace {
+
+class DesignFileTest : public WindowTest {
+ protected:
+  std::string SaveDesign(const std::string& file) {
+    rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
+    form_->base_saveB1->click();
+    return dir_.File(file);
+  }
+  void OpenDesign(const std::string& path) {
+    rec_.paths.push_back(QString::fromStdString(path));
+    form_->Open1->trigger();
+  }
+  QStringList LoadList() const {
+    QStringList out;
+    for (int i = 0; i < form_->ld_listLB->count(); ++i) out << form_->ld_listLB->item(i)->text();
+    return out;
+  }
+};
+
+TEST_F(DesignFileTest, SaveNewOpenGivesTheSameDesignBack) {
+  Type(form_->rm_widthE, "800");
+  Type(form_->rm_heightE, "420");
+  AssignMembers(1, 2);
+  AddLoad("P1", 0, 0, 12, 300);
+  AddLoad("", 1, 1, -3, 0);
+  form_->Button1->click();
+  const std::string path = SaveDesign("frame.rfd");
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(rec_.dialogs.back().first, U("設計書ファイル　(*.rfd)|*.rfd"));
+  const QStringList loads = LoadList();
+  const QString report = form_->Memo1->toPlainText();
+
+  form_->New1->trigger();
+  EXPECT_EQ(form_->Model()->GetLoadCount(), 0);
+  EXPECT_EQ(form_->ld_listLB->count(), 0);
+  EXPECT_EQ(form_->rm_widthE->text(), "100");
+
+  OpenDesign(path);
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(rec_.dialogs.back().first, U("設計書ファイル (*.rfd)|*.rfd"));
+  EXPECT_EQ(form_->Model()->GetWidth(), 800);
+  EXPECT_EQ(form_->Model()->GetHeight(), 420);
+  for (QLineEdit* e : {form_->rm_widthE, form_->rm_beamE}) EXPECT_EQ(e->text(), "800");
+  for (QLineEdit* e : {form_->rm_heightE, form_->rm_columnE}) EXPECT_EQ(e->text(), "420");
+  EXPECT_EQ(form_->rm_widthSB->value(), 800);
+  EXPECT_EQ(form_->bc_columnE->text(), U("H-250×125×6×9"));
+  EXPECT_EQ(form_->bc_beamE->text(), U("H-300×150×6.5×9"));
+  EXPECT_EQ(LoadList(), loads);
+  EXPECT_EQ(form_->Model()->GetLoadCount(), 2);
+  EXPECT_EQ(form_->Memo1->toPlainText(), report);  // the pane keeps the report of before
+  // The stored results come back with the file: the report needs no new calculation.
+  std::string again;
+  form_->Model()->BuildReport(true, again);
+  EXPECT_FALSE(again.empty());
+}
+
+TEST_F(DesignFileTest, OpeningAGableFileSwitchesTheFrameType) {
+  Choose(form_->rm_kouCB, 1);
+  Type(form_->rm_widthE, "1000");
+  Type(form_->rm_columnE, "300");
+  Type(form_->rm_heightE, "400");
+  AssignMembers();
+  AddLoad("S", 1, 0, 2, 0);
+  const std::string path = SaveDesign("gable.rfd");
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+
+  Choose(form_->rm_kouCB, 0);
+  OpenDesign(path);
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(form_->rm_kouCB->currentIndex(), 1);
+  ASSERT_NE(dynamic_cast<Tyamagata_pin*>(form_->Model()), nullptr);
+  EXPECT_EQ(form_->Model()->GetHeight(), 400);
+  EXPECT_EQ(form_->Model()->GetColumnLength(), 300);
+  EXPECT_EQ(form_->rm_columnE->text(), "300");
+  EXPECT_EQ(LoadList(), QStringList{"S"});
+}
+
+// A file that cannot be read completely leaves the window and the design as they were.
+TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
+  Type(form_->rm_widthE, "700");
+  AssignMembers();
+  AddLoad("P1", 0, 0, 5, 100);
+  const std::string good = SaveDesign("good.rfd");
+  std::vector<std::string> lines = ReadLineFile(good);
+  ASSERT_EQ(lines.size(), 19u);  // 18 lines and one load
+
+  WriteLineFile(dir_.File("short.rfd"), {lines.begin(), lines.begin() + 12});
+  std::vector<std::string> badNumber = lines;
+  badNumber[1] = "abc";
+  WriteLineFile(dir_.File("badnumber.rfd"), badNumber);
+  std::vector<std::string> noSection = lines;
+  noSection[5] = "";
+  WriteLineFile(dir_.File("nosection.rfd"), noSection);
+
+  struct Case {
+    std::string path;
+    MessageKind kind;
+    const char* message;  // exact text, or nullptr
+  };
+  const Case cases[] = {
+      {dir_.File("data/") + kHTableName, MessageKind::Message, "このファイルは設計書ファイルではありません。"},
+      {dir_.File("short.rfd"), MessageKind::Error, nullptr},
+      {dir_.File("badnumber.rfd"), MessageKind::Error, nullptr},
+      {dir_.File("nosection.rfd"), MessageKind::Error, nullptr},
+      {dir_.File("missing.rfd"), MessageKind::Error, nullptr},
+  };
+  TBaseRamen* model = form_->Model();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    rec_.messages.clear();
+    OpenDesign(c.path);
+    ASSERT_EQ(rec_.messages.size(), 1u);
+    EXPECT_EQ(rec_.messages[0].first, c.kind) << rec_.messages[0].second.toStdString();
+    if (c.message) EXPECT_EQ(rec_.messages[0].second, U(c.message));
+    EXPECT_EQ(form_->Model(), model);
+    EXPECT_EQ(model->GetWidth(), 700);
+    EXPECT_EQ(model->GetLoadCount(), 1);
+    EXPECT_EQ(form_->rm_widthE->text(), "700");
+    EXPECT_EQ(form_->bc_columnE->text(), U("H-200×100×5.5×8"));
+    EXPECT_EQ(LoadList(), QStringList{"P1"});
+  }
+}
+
+TEST_F(DesignFileTest, SavingNeedsBothMembersAndACancelDoesNothing) {
+  form_->SaveAs1->trigger();  // cancelled
+  EXPECT_TRUE(rec_.messages.empty());
+  const std::string path = SaveDesign("nomembers.rfd");
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_EQ(rec_.messages[0].second, U("鋼材がセットされていません。"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  form_->base_loadB1->click();  // cancelled
+  EXPECT_EQ(rec_.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace fremoa::test

@@ -1,0 +1,201 @@
+// Calculation buttons, views, line width, comma-text export, print and the help entries.
+#include <QFile>
+
+#include "gfx/qimage_canvas.h"
+#include "platform/cp932.h"
+#include "platform/linefile.h"
+#include "window_fixture.h"
+
+namespace fremoa::test {
+namespace {
+
+class OutputTest : public WindowTest {
+ protected:
+  // A 6 m x 3.5 m portal frame with both members and three loads.
+  void PrepareDesign() {
+    Type(form_->rm_widthE, "600");
+    Type(form_->rm_heightE, "350");
+    AssignMembers(0, 1);
+    AddLoad("P1", 0, 0, 10, 250);
+    AddLoad("w1", 1, 0, 5, 0);
+    AddLoad("H1", 0, 2, 8, 200);
+  }
+  QString ExportCsv(const std::string& file) {
+    rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
+    form_->Button6->click();
+    return QString::fromStdString(dir_.File(file));
+  }
+};
+
+TEST_F(OutputTest, BothCalculationButtonsDrawTheDiagramAndWriteTheReport) {
+  PrepareDesign();
+  form_->Button3->click();
+  form_->Button1->click();
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  const QString values = form_->Memo1->toPlainText();
+  EXPECT_TRUE(values.contains(U("P1")));
+  EXPECT_FALSE(values.contains(QChar('\r')));
+  QImageCanvas expected;
+  form_->Model()->DrawMoments(expected);
+  EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
+
+  // The same report in expressions differs only in the expression lines.
+  const QString csvC = ExportCsv("c.csv");
+  form_->Button2->click();
+  const QString csvE = ExportCsv("e.csv");
+  const auto linesC = ReadLineFile(csvC.toStdString());
+  const auto linesE = ReadLineFile(csvE.toStdString());
+  ASSERT_EQ(linesC.size(), linesE.size());
+  int formulas = 0;
+  for (std::size_t i = 0; i < linesC.size(); ++i) {
+    if (linesC[i] == linesE[i]) continue;
+    ++formulas;
+    EXPECT_EQ(linesE[i].rfind('=', 0), 0u) << linesE[i];
+    EXPECT_NE(linesC[i].rfind('=', 0), 0u) << linesC[i];
+  }
+  EXPECT_GT(formulas, 3);
+}
+
+TEST_F(OutputTest, WithoutMembersOrLoadsNothingIsDrawnAndTheSectionlessReportIsEmpty) {
+  Type(form_->rm_widthE, "600");
+  AddLoad("P1", 0, 0, 10, 250);
+  form_->Memo1->setPlainText("old");
+  const QImage before = form_->Bitmap()->Image();
+  form_->Button4->click();
+  form_->Button1->click();  // no members
+  EXPECT_EQ(form_->Bitmap()->Image(), before);
+  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+
+  // Members but no load: nothing drawn, a report without loads.
+  form_->New1->trigger();
+  AssignMembers();
+  const QImage frame = form_->Bitmap()->Image();
+  form_->Button1->click();
+  EXPECT_EQ(form_->Bitmap()->Image(), frame);
+  EXPECT_TRUE(rec_.messages.empty());
+}
+
+TEST_F(OutputTest, AFailedCalculationKeepsThePreviousReportAndSaysWhy) {
+  PrepareDesign();
+  form_->Button1->click();
+  const QString report = form_->Memo1->toPlainText();
+  ASSERT_FALSE(report.isEmpty());
+  Select(form_->bc_listLB, 3);  // a section without stiffness
+  form_->bc_columnB->click();
+  form_->Button2->click();
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_EQ(rec_.messages[0].first, MessageKind::Error);
+  EXPECT_EQ(form_->Memo1->toPlainText(), report);
+}
+
+TEST_F(OutputTest, ViewsShowPartsOfTheBitmap) {
+  PrepareDesign();
+  form_->Button1->click();
+  const QImage bitmap = form_->Bitmap()->Image();
+  form_->Button3->click();
+  EXPECT_EQ(form_->SourceRect(), (TRectI{133, 200, 667, 600}));
+  form_->Button4->click();
+  EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
+  EXPECT_EQ(form_->Image1->Picture(), bitmap.copy(200, 300, 400, 300));  // at its own size
+  form_->Button5->click();
+  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  EXPECT_EQ(form_->Bitmap()->Image(), bitmap);  // views redraw nothing
+}
+
+TEST_F(OutputTest, LineWidthStaysForLaterDrawings) {
+  PrepareDesign();
+  form_->Button1->click();
+  const QImage thin = form_->Bitmap()->Image();
+  form_->base_RG1->ClickItem(2);
+  EXPECT_EQ(form_->Bitmap()->PenWidth(), 3);
+  QImageCanvas expected;
+  expected.SetPenWidth(3);
+  form_->Model()->DrawFrame(expected);
+  EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
+  form_->Button1->click();
+  EXPECT_EQ(form_->Bitmap()->PenWidth(), 3);
+  form_->Model()->DrawMoments(expected);
+  EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
+  EXPECT_NE(form_->Bitmap()->Image(), thin);
+}
+
+TEST_F(OutputTest, CsvExportWritesThePaneInCodePage932AndSetsTheSaveDialogBack) {
+  form_->Button6->click();  // empty pane: no dialog
+  form_->KCVS1->trigger();
+  EXPECT_TRUE(rec_.dialogs.empty());
+
+  PrepareDesign();
+  form_->Button1->click();
+  const QString path = ExportCsv("report.csv");
+  ASSERT_EQ(rec_.dialogs.size(), 1u);
+  EXPECT_EQ(rec_.dialogs[0].first, U("カンマテキスト　(*.csv)|*.csv"));
+  EXPECT_EQ(rec_.dialogs[0].second, "csv");
+  EXPECT_EQ(form_->sd1()->defaultSuffix(), "rfd");
+  EXPECT_EQ(form_->sd1()->property("Filter").toString(), U("設計書ファイル　(*.rfd)|*.rfd"));
+
+  const std::string bytes = ReadFileBytes(path.toStdString());
+  const std::string text = Cp932ToUtf8(bytes);
+  QString expected = form_->Memo1->toPlainText();
+  if (!expected.endsWith('\n')) expected += '\n';
+  expected.replace("\n", "\r\n");
+  EXPECT_EQ(QString::fromStdString(text), expected);
+
+  // Cancelled from the menu: nothing written, the design-file filter is back.
+  form_->KCVS1->trigger();
+  ASSERT_EQ(rec_.dialogs.size(), 2u);
+  EXPECT_EQ(form_->sd1()->defaultSuffix(), "rfd");
+  EXPECT_EQ(form_->sd1()->property("Filter").toString(), U("設計書ファイル　(*.rfd)|*.rfd"));
+  EXPECT_EQ(form_->od1()->property("Filter").toString(), U("設計書ファイル (*.rfd)|*.rfd"));
+  EXPECT_EQ(form_->od1()->nameFilters(), QStringList{U("設計書ファイル (*.rfd)")});
+  EXPECT_FALSE(form_->sd1()->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(OutputTest, PrintsTheReportToAPdfFilePageAfterPage) {
+  form_->Print1->trigger();  // empty pane: no dialog
+  EXPECT_EQ(rec_.printDialogs, 0);
+
+  PrepareDesign();
+  form_->Button1->click();
+  rec_.print = [](QPrinter&) { return false; };  // cancelled
+  form_->Print1->trigger();
+  EXPECT_EQ(rec_.printDialogs, 1);
+
+  const QString pdf = QString::fromStdString(dir_.File("report.pdf"));
+  rec_.print = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  form_->Print1->trigger();
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray content = file.readAll();
+  EXPECT_TRUE(content.startsWith("%PDF"));
+  // The report (with its moment lists) runs over several pages.
+  const qsizetype pages = content.count("/Type /Page\n") + content.count("/Type /Page\r") +
+                          content.count("/Type /Page>") + content.count("/Type /Page ");
+  EXPECT_GT(pages, 1);
+}
+
+TEST_F(OutputTest, HelpEntries) {
+  form_->Contents1->trigger();
+  ASSERT_EQ(rec_.urls.size(), 1u);
+  EXPECT_EQ(rec_.urls[0], QUrl::fromLocalFile(QDir::currentPath() + "/manual/index.html"));
+  form_->About1->trigger();
+  form_->K1->trigger();
+  ASSERT_EQ(rec_.messages.size(), 2u);
+  EXPECT_EQ(rec_.messages[0].second, U("フレモア　varβ\r\nフレモア開発チーム"));
+  EXPECT_TRUE(rec_.messages[1].second.contains(U("責任")));
+  EXPECT_TRUE(rec_.messages[1].second.contains(U("保証")));
+  form_->Exit1->trigger();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(form_->Model(), nullptr);
+  form_->Button1->click();  // a closed window runs nothing
+  EXPECT_EQ(rec_.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace fremoa::test

@@ -1,0 +1,96 @@
+#include "window_fixture.h"
+
+#include "platform/cp932.h"
+#include "platform/linefile.h"
+
+namespace fremoa::test {
+
+void WriteTable(const std::string& path, const std::vector<std::string>& lines) {
+  WriteBytes(path, Utf8ToCp932(JoinLinesCrlf(lines)));
+}
+
+QStringList Recorder::Texts(MessageKind kind) const {
+  QStringList out;
+  for (const auto& [k, text] : messages) {
+    if (k == kind) out << text;
+  }
+  return out;
+}
+
+void WindowTest::Open(bool withTables) {
+  form_.reset();
+  if (withTables) {
+    QDir().mkpath(QString::fromStdString(dir_.File("data")));
+    WriteTable(dir_.File("data/") + kHTableName, kHTable);
+    WriteTable(dir_.File("data/") + kPipeTableName, kPipeTable);
+    WriteTable(dir_.File("data/") + kBadTableName, {"name,kind,A[cm^2]", "3,X,1,1,1,1,1,1,1,1,1,1,1,1,1"});
+    WriteTable(dir_.File("data/") + kHeaderOnlyTableName, {kHTable.front()});
+  }
+  if (oldCurrent_.isEmpty()) oldCurrent_ = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(dir_.path()));
+
+  TForm1Hooks hooks;
+  hooks.showMessage = [this](MessageKind kind, const QString& text) { rec_.messages.emplace_back(kind, text); };
+  hooks.execFileDialog = [this](QFileDialog& dialog) {
+    rec_.dialogs.emplace_back(dialog.property("Filter").toString(), dialog.defaultSuffix());
+    if (rec_.paths.empty()) return QString();
+    QString path = rec_.paths.front();
+    rec_.paths.pop_front();
+    return path;
+  };
+  hooks.execPrintDialog = [this](QPrinter& printer) {
+    ++rec_.printDialogs;
+    return rec_.print ? rec_.print(printer) : false;
+  };
+  hooks.openUrl = [this](const QUrl& url) {
+    rec_.urls.push_back(url);
+    return true;
+  };
+  // Keep the real tables beside the build out of the lookup.
+  hooks.executableFolder = QString::fromStdString(dir_.File("no-exe"));
+  hooks.shareFolder = QString::fromStdString(dir_.File("no-share"));
+  form_ = std::make_unique<TForm1>(hooks);
+  form_->show();
+}
+
+void WindowTest::TearDown() {
+  form_.reset();
+  if (!oldCurrent_.isEmpty()) QDir::setCurrent(oldCurrent_);
+}
+
+void WindowTest::Type(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void WindowTest::Choose(QComboBox* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+void WindowTest::Select(QListWidget* list, int row, bool click) {
+  list->setCurrentRow(row);
+  if (click) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+}
+
+void WindowTest::AssignMembers(int columnRow, int beamRow) {
+  Select(form_->bc_listLB, columnRow);
+  form_->bc_columnB->click();
+  Select(form_->bc_listLB, beamRow);
+  form_->bc_beamB->click();
+}
+
+void WindowTest::AddLoad(const QString& name, int kind, int member, int kN, int first, int second) {
+  form_->ld_nameE->setText(name);
+  form_->ld_kindRG->ClickItem(kind);
+  form_->ld_positionRG->ClickItem(member);
+  Type(form_->ld_sizeE, QString::number(kN));
+  Type(form_->ld_lengthE, QString::number(first));
+  if (second >= 0) Type(form_->ld_lengthE2, QString::number(second));
+  form_->ld_addB->click();
+}
+
+}  // namespace fremoa::test

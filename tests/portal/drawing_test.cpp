@@ -47,7 +47,7 @@ TEST(PortalDrawing, FrameOutline) {
     EXPECT_EQ(c.pen, kBlack) << c;
     EXPECT_EQ(c.penWidth, 3) << c;  // the window's pen width is kept
   }
-  const CanvasCall& fill = canvas.CallsOf(CanvasOp::FillRect).at(0);
+  const CanvasCall fill = canvas.CallsOf(CanvasOp::FillRect).at(0);
   EXPECT_EQ(fill.brush, kWhite);
   EXPECT_EQ(fill.brushStyle, BrushStyle::Solid);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/fpcheck.h"
+#include "platform/numfmt.h"
 #include "report/evaluator.h"
 
 namespace fremoa {
@@ -92,6 +96,26 @@ TEST(Evaluator, TinyParenthesisedValue) {
   EXPECT_FLOAT_EQ(EvaluateExpression("(0.000001)*1000000"), 1.0f);
   EXPECT_FLOAT_EQ(EvaluateExpression("(1/1000000)*2000000"), 2.0f);
   EXPECT_EQ(EvaluateExpression("1+(0.000001)"), 1.000001f);
+}
+
+// A result written back in the step format and read again is the value of its
+// "0.#######" text, for floats of every size the lines meet and beyond.
+TEST(Evaluator, WrittenBackValueIsThatOfTheStepText) {
+  const float from = 1e-9f;
+  const float to = 1e9f;
+  std::uint32_t bits = 0;
+  std::uint32_t last = 0;
+  std::memcpy(&bits, &from, sizeof bits);
+  std::memcpy(&last, &to, sizeof last);
+  for (; bits < last; bits += 9973) {
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    for (const float v : {f, -f}) {
+      const float expected = ToSingle(ParseFloat(Fmt7(v)));
+      ASSERT_EQ(EvaluateExpression(FormatGeneral15(v) + "*1"), expected)
+          << FormatGeneral15(v) << " is written " << Fmt7(v);
+    }
+  }
 }
 
 TEST(Evaluator, FailureValues) {

@@ -22,9 +22,150 @@ constexpr std::size_t npos = std::string::npos;
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
 
+// ---- number texts ----------------------------------------------------------------------
+// Every operation reads two numbers and writes one, so these two run most often. Each has
+// a short path for the common case that gives exactly what the general platform routines
+// give, and leaves everything else to them.
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kNegPow10[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+
+// 10^0 to 10^21 as 128-bit whole numbers.
+struct WidePowers {
+  unsigned __int128 v[22];
+  constexpr WidePowers() : v{} {
+    v[0] = 1;
+    for (int k = 1; k < 22; ++k) v[k] = v[k - 1] * 10u;
+  }
+  constexpr unsigned __int128 operator[](int k) const { return v[k]; }
+};
+constexpr WidePowers kPow10Wide;
+
 // A number text read as a float; malformed text raises ConversionError, a value too
 // large for a float raises FloatError.
-float ReadNumber(std::string_view text) { return ToSingle(ParseFloat(text)); }
+float ReadNumber(std::string_view text) {
+  // Short path: an optional "-", digits with at most one ".", at most 15 significant
+  // digits and at most 22 decimals. The digits then form a whole number that a double
+  // holds exactly, 10^decimals is exact too, and their quotient is the correctly rounded
+  // value, the same double the general parser gives.
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  const bool negative = n > 0 && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
+  int digits = 0;
+  bool point = false;
+  bool plain = i < n;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      if (point) ++decimals;
+      if (mantissa == 0 && c == '0') continue;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (++significant > 15) {
+        plain = false;
+        break;
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      plain = false;
+      break;
+    }
+  }
+  if (plain && digits > 0 && decimals <= 22) {
+    const double value = static_cast<double>(mantissa) / kPow10[decimals];
+    return static_cast<float>(negative ? -value : value);
+  }
+  return ToSingle(ParseFloat(text));
+}
+
+// Appends a float in the step format "0.#######", as FormatFixed(value, 7) writes it:
+// the value's 15 significant decimal digits, correctly rounded, then rounded half away
+// from zero to seven decimals.
+void AppendStepText(std::string& out, float value) {
+  const double size = std::fabs(static_cast<double>(value));
+  if (size == 0.0) {
+    out.push_back('0');
+    return;
+  }
+  // Short path for 1e-7 <= size < 1e7. A float never lies between a power of ten and its
+  // nearest double, so comparing with the doubles places it in the right decade.
+  if (!(size >= 1e-7 && size < 1e7)) {
+    out += Fmt7(value);
+    return;
+  }
+  int intDigits = 1;  // digits before the point: 10^(intDigits-1) <= size < 10^intDigits
+  if (size >= 1.0) {
+    while (size >= kPow10[intDigits]) ++intDigits;
+  } else {
+    intDigits = 0;
+    while (size < kNegPow10[1 - intDigits]) --intDigits;
+  }
+  // size = m * 2^-shift exactly, m below 2^24.
+  int exponent = 0;
+  const double fraction = std::frexp(size, &exponent);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+  const int shift = 24 - exponent;  // 0 to 47 in this range
+  const int places = 15 - intDigits;  // decimals of the 15-digit form, 8 to 21
+  const unsigned __int128 scaled = m * kPow10Wide[places];
+  // 15 significant digits, the exact value rounded half to even.
+  unsigned __int128 d15 = scaled >> shift;
+  if (shift > 0) {
+    const unsigned __int128 rest = scaled - (d15 << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (d15 & 1u))) ++d15;
+  }
+  const auto low = static_cast<unsigned __int128>(100000000000000ULL);  // 10^14
+  if (d15 < low || d15 >= low * 10u) {
+    out += Fmt7(value);  // the rounding reached the next decade
+    return;
+  }
+  // Seven decimals, half away from zero on the 15-digit value.
+  std::uint64_t divisor = 1;
+  for (int k = 7; k < places; ++k) divisor *= 10;
+  const auto digits15 = static_cast<std::uint64_t>(d15);
+  std::uint64_t q = digits15 / divisor;
+  if (2 * (digits15 % divisor) >= divisor) ++q;
+  if (q == 0) {
+    out.push_back('0');
+    return;
+  }
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  std::uint64_t frac = q % 10000000u;
+  std::uint64_t whole = q / 10000000u;
+  if (frac != 0) {
+    int width = 7;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --width;
+    }
+    for (int k = 0; k < width; ++k) {
+      *--p = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (value < 0) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
+std::string StepText(float value) {
+  std::string out;
+  AppendStepText(out, value);
+  return out;
+}
 
 bool Contains(const std::string& s, char c) { return s.find(c) != npos; }
 
@@ -199,7 +340,7 @@ void ResolveRoots(std::string& s) {
     while (e < s.size() && IsNumberChar(s[e])) ++e;
     const float arg = ReadNumber(std::string_view(s).substr(a, e - a));
     const float root = ToSingle(CheckedSqrt(arg));
-    s.replace(p, e - p, Fmt7(root));
+    s.replace(p, e - p, StepText(root));
   }
 }
 
@@ -222,7 +363,7 @@ bool ResolvePowers(std::string& s) {
     if (signedBase && !(value < 0)) {
       text.push_back(o.begin > 0 && IsDigit(s[o.begin - 1]) ? '-' : '+');
     }
-    text += Fmt7(value);
+    AppendStepText(text, value);
     ReplaceSpan(s, o, text);
   }
   return true;
@@ -246,9 +387,17 @@ bool ResolveProducts(std::string& s) {
     const float value = ToSingle(op == '*' ? l * r : Divide(l, r));
     text.clear();
     if (!(value < 0)) text.push_back('+');
-    text += Fmt7(value);
+    AppendStepText(text, value);
     ReplaceSpan(s, o, text);
   }
+}
+
+// The first "+" or "-".
+std::size_t FindSign(const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+' || s[i] == '-') return i;
+  }
+  return npos;
 }
 
 // Sums and differences, left to right, with a count of leading minus signs taken off the
@@ -256,13 +405,14 @@ bool ResolveProducts(std::string& s) {
 bool ResolveSums(std::string& s) {
   int pending = 0;
   Operands o;
+  std::string text;
   for (;;) {
-    if (s.find_first_of("+-") == npos) return true;
+    if (FindSign(s) == npos) return true;
     if (s[0] == '-') {
       EraseAt(s, 0);
       ++pending;
     }
-    const std::size_t p = s.find_first_of("+-");
+    const std::size_t p = FindSign(s);
     if (p == npos) {
       s.insert(s.begin(), '-');
       return true;
@@ -284,7 +434,9 @@ bool ResolveSums(std::string& s) {
       }
       value = ToSingle(left - static_cast<double>(o.right));
     }
-    ReplaceSpan(s, o, Fmt7(value));
+    text.clear();
+    AppendStepText(text, value);
+    ReplaceSpan(s, o, text);
   }
 }
 

@@ -76,13 +76,9 @@ bool AppendSubstituted(std::string& out, const std::string& formulas,
 void AppendMomentBlock(std::string& out, const float* list, int count, const char* maxHeading,
                        const char* listHeading, bool extraBreak) {
   float largest = 0.0f;
-  std::string line;
   for (int j = 0; j < count; ++j) {
-    const float v = list[j];
-    const float size = std::fabs(v);
+    const float size = std::fabs(list[j]);
     if (size > largest) largest = size;
-    if (j > 0) line.push_back(',');
-    line += Fmt4(v);
   }
   if (largest == 0.0f) return;
   out += maxHeading;
@@ -93,7 +89,10 @@ void AppendMomentBlock(std::string& out, const float* list, int count, const cha
   if (extraBreak) out += kCrLf;
   out += listHeading;
   out += kCrLf;
-  out += line;
+  for (int j = 0; j < count; ++j) {
+    if (j > 0) out.push_back(',');
+    out += Fmt4(list[j]);
+  }
   for (int i = 0; i < kListTrailingBreaks; ++i) out += kCrLf;
 }
 

@@ -321,8 +321,6 @@ void TForm1::BuildControls() {
   ld_sizeE = MakeEdit(p, "ld_sizeE", 48, 120, 121, 20, 4);
   ld_tonL = Named(new QLabel(p), "ld_tonL");
   ld_tonL->setGeometry(312, 104, 35, 12);
-  // The label is narrow; longer texts such as "-10.204ton" still show in full.
-  ld_tonL->setMinimumWidth(35);
   ld_sizeSB = MakeBar(p, "ld_sizeSB", 200, 123, 225, 17, 14, -100, 100, 0);
   MakeLabel(p, "Label10", "左からの長さ(cm)", 24, 152, &bold16);
   ld_lengthE = MakeEdit(p, "ld_lengthE", 48, 176, 121, 20, 5);
@@ -451,7 +449,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Run(const std::function<void()>& handler) {
   if (FClosed) return;  // the window has released what it owned
-  ++FHandlerDepth;
   try {
     handler();
   } catch (const CommandAborted& e) {
@@ -463,7 +460,6 @@ void TForm1::Run(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     ShowError(U("予期しないエラーが発生しました。") + QStringLiteral("\n") + U(e.what()));
   }
-  --FHandlerDepth;
 }
 
 void TForm1::ShowMessage(const QString& text) {
@@ -555,7 +551,7 @@ void TForm1::FormCreate() {
   ld_sizeE->setText(QStringLiteral("0"));
   ld_lengthE->setText(QStringLiteral("0"));
   ld_lengthE2->setText(QStringLiteral("0"));
-  ld_tonL->setText(QStringLiteral("0ton"));
+  SetTonText(QStringLiteral("0ton"));
   FLengthLimit = 100;
 
   Label11->hide();
@@ -666,9 +662,11 @@ void TForm1::SetScrollMax(QScrollBar* bar, int maximum) {
   if (bar->value() != old) rm_heightSBChange(bar);
 }
 
-void TForm1::SetTonLabel() {
-  ld_tonL->setText(U(Fmt3(ld_sizeSB->value() * kTonPerKn)) + QStringLiteral("ton"));
-  ld_tonL->adjustSize();
+void TForm1::SetTonLabel() { SetTonText(U(Fmt3(ld_sizeSB->value() * kTonPerKn)) + QStringLiteral("ton")); }
+
+void TForm1::SetTonText(const QString& text) {
+  ld_tonL->setText(text);
+  ld_tonL->adjustSize();  // wide enough for "-10.204ton"
 }
 
 void TForm1::rm_heightEExit(QObject* Sender) {
@@ -752,7 +750,7 @@ void TForm1::rm_kouCBChange(QObject*) {
   SetScrollPos(ld_lengthSB, 0);
   ld_lengthE2->setText(QStringLiteral("0"));
   SetScrollPos(ld_lengthSB2, 0);
-  ld_tonL->setText(QStringLiteral("0ton"));
+  SetTonText(QStringLiteral("0ton"));
   FLengthLimit = 100;
   Label11->hide();
   ld_lengthE2->hide();

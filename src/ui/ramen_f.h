@@ -147,6 +147,7 @@ class TForm1 : public QMainWindow {
   // Sets a scroll bar's upper end; a position pushed down with it runs the change handler.
   void SetScrollMax(QScrollBar* bar, int maximum);
   void SetTonLabel();
+  void SetTonText(const QString& text);
   void LoadTableList();
   void LoadFirstTable();
   void ShowLoadedTable(std::unique_ptr<TkouzaiList> table);
@@ -170,7 +171,6 @@ class TForm1 : public QMainWindow {
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
   QString FStartupNotice;
   bool FStartupNoticeShown = false;
-  int FHandlerDepth = 0;
   bool FClosed = false;
   std::unique_ptr<QPrinter> FPrinter;
 

@@ -120,7 +120,9 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
     OpenDesign(c.path);
     ASSERT_EQ(rec_.messages.size(), 1u);
     EXPECT_EQ(rec_.messages[0].first, c.kind) << rec_.messages[0].second.toStdString();
-    if (c.message) EXPECT_EQ(rec_.messages[0].second, U(c.message));
+    if (c.message) {
+      EXPECT_EQ(rec_.messages[0].second, U(c.message));
+    }
     EXPECT_EQ(form_->Model(), model);
     EXPECT_EQ(model->GetWidth(), 700);
     EXPECT_EQ(model->GetLoadCount(), 1);

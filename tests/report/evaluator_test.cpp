@@ -143,6 +143,18 @@ TEST(Evaluator, ConversionErrors) {
   }
 }
 
+// Each level of parentheses is evaluated on its own; nesting beyond 200 levels is
+// refused with a message instead of exhausting the stack.
+TEST(Evaluator, DeepNesting) {
+  const auto nested = [](int levels) {
+    return std::string(static_cast<std::size_t>(levels), '(') + "2" +
+           std::string(static_cast<std::size_t>(levels), ')') + "*3";
+  };
+  EXPECT_EQ(EvaluateExpression(nested(200)), 6.0f);
+  EXPECT_THROW(EvaluateExpression(nested(201)), ConversionError);
+  EXPECT_THROW(EvaluateExpression(nested(100000)), ConversionError);
+}
+
 TEST(Evaluator, FloatErrors) {
   for (const char* text : {"1/0", "0/0", "sqrt(-4)", "10^39", "0^-1", "3000000000*3000000000*1000000000000000000000",
                            "1000000000000000000000000000000000000000"}) {

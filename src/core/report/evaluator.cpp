@@ -305,13 +305,17 @@ void CleanSigns(std::string& s) {
   }
 }
 
-float Evaluate(std::string& s);
+// Parentheses nested deeper than this are refused: each level is evaluated by a call of
+// its own, and a text of tens of thousands of "(" would exhaust the stack.
+constexpr int kMaxNesting = 200;
+
+float Evaluate(std::string& s, int depth);
 
 // Parentheses: each first "(" with its closer is evaluated on its own and written back in
 // the 15-digit general form, which never uses an exponent, so that even a tiny value is
 // read back whole. Returns false with the failure value in `result` when a "(" has no
 // closer.
-bool ResolveParentheses(std::string& s, float& result) {
+bool ResolveParentheses(std::string& s, int depth, float& result) {
   std::string inner;
   for (std::size_t open = s.find('('); open != npos; open = s.find('(')) {
     if (!Contains(s, ')')) {
@@ -324,8 +328,12 @@ bool ResolveParentheses(std::string& s, float& result) {
       result = kEvalUnclosedParen;
       return false;
     }
+    if (depth >= kMaxNesting) {
+      throw ConversionError("計算式の括弧の入れ子が深すぎます（" + std::to_string(kMaxNesting) +
+                            " 段まで）。");
+    }
     inner.assign(s, open + 1, close - open - 1);
-    const float value = Evaluate(inner);
+    const float value = Evaluate(inner, depth + 1);
     s.replace(open, close - open + 1, FormatGeneral15(value));
   }
   return true;
@@ -440,14 +448,14 @@ bool ResolveSums(std::string& s) {
   }
 }
 
-float Evaluate(std::string& s) {
+float Evaluate(std::string& s, int depth) {
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   if (!s.empty() && s[0] == '=') EraseAt(s, 0);
 
   float failure = 0;
-  if (!ResolveParentheses(s, failure)) return failure;
+  if (!ResolveParentheses(s, depth, failure)) return failure;
   if (Contains(s, ')')) return kEvalBadOperands;
   ResolveRoots(s);
   if (!ResolvePowers(s)) return kEvalBadOperands;
@@ -461,7 +469,7 @@ float Evaluate(std::string& s) {
 
 float EvaluateExpression(std::string_view text) {
   std::string work(text);
-  return Evaluate(work);
+  return Evaluate(work, 0);
 }
 
 }  // namespace fremoa

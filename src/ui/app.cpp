@@ -3,12 +3,22 @@
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <iostream>
 
 #include "ui/ramen_f.h"
 
 namespace fremoa {
 
 int RunWindow(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // Without a display the toolkit would stop the program with its own message.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::cerr << "fremoa: 画面 (DISPLAY) がないため、ウィンドウを開けません。\n"
+                 "        計算書は fremoa report FILE.rfd で表示できます (fremoa --help)。\n";
+    return 2;
+  }
+#endif
   QApplication app(argc, argv);
   // The application's title; the window's own caption is "フレモア　varβ".
   QApplication::setApplicationName(QString::fromUtf8("フレモア varβ"));

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# The real window on a virtual X display: it appears with its caption within 3 seconds,
+# Without a display the window is refused with a message. On a virtual X display: it appears with its caption within 3 seconds,
 # from a folder that holds data/, and closes cleanly. Skipped when Xvfb or xdotool is
 # missing.  Usage: window_headless.sh <fremoa> <source-dir>
 set -u
 FREMOA="$1"
 SOURCE_DIR="$2"
+
+# With no display at all the program says so instead of stopping in the toolkit.
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$FREMOA" 2>&1)"
+rc=$?
+if [ "$rc" -ne 2 ] || ! printf '%s' "$out" | grep -q 'DISPLAY'; then
+  echo "FAIL: without a display: exit $rc, output: $out"
+  exit 1
+fi
+
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
   echo "skipped: Xvfb or xdotool is not installed"
   exit 0

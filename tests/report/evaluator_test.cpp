@@ -79,11 +79,19 @@ TEST(Evaluator, PlusLeftByAnEvenPowerOfANegativeBase) {
   });
 }
 
-// A positive product whose left factor took a leading minus: -(-2.5)*(-3).
-TEST(Evaluator, PositiveProductBehindALeadingMinus) {
-  EXPECT_EQ(EvaluateExpression("--2.5*-3"), -7.5f);
-  EXPECT_EQ(EvaluateExpression("--2.5*-3*2"), -15.0f);
-  EXPECT_EQ(EvaluateExpression("1--2.5*-3"), -6.5f);
+// A product that is not negative gets a "+" even where its left factor took the "-" of a
+// doubled sign; the "-+" it leaves reads as a minus. Zero products count too: a negative
+// factor times 0 is written "+0". The last two lines are what the frames write for a
+// negative load at the top of a column.
+TEST(Evaluator, NonNegativeProductBehindAMinus) {
+  ExpectValues({
+      {"--2.5*-3", -7.5f},
+      {"--2.5*-3*2", -15},
+      {"1--2.5*-3", -6.5f},
+      {"--2.5*0", 0},
+      {"--2.77*(10.5-10.5)-1.39*10.5", -14.595f},
+      {"-4.26*1.55--8.53*0", -6.603f},
+  });
 }
 
 // The minus of a zero base is still a subtraction.

@@ -132,6 +132,20 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
   }
 }
 
+TEST_F(DesignFileTest, TheBundledExamplesOpenAndCalculate) {
+  for (const char* name : {"portal.rfd", "gable.rfd"}) {
+    SCOPED_TRACE(name);
+    const std::string path = SourceDir() + "/examples/" + name;
+    if (!QFile::exists(QString::fromStdString(path))) GTEST_SKIP() << "no example " << name;
+    OpenDesign(path);
+    form_->Button1->click();
+    ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+    EXPECT_GT(form_->ld_listLB->count(), 0);
+    EXPECT_NE(form_->bc_beamE->text(), U("選択なし"));
+    EXPECT_TRUE(form_->Memo1->toPlainText().contains(form_->ld_listLB->item(0)->text()));
+  }
+}
+
 TEST_F(DesignFileTest, SavingNeedsBothMembersAndACancelDoesNothing) {
   form_->SaveAs1->trigger();  // cancelled
   EXPECT_TRUE(rec_.messages.empty());

@@ -7,12 +7,9 @@ BUILD_DIR=build scripts/setup.sh
 cmake --build build -j "$(nproc)" --target fremoa
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "画面 (DISPLAY) がありません。代わりに例題の計算書を表示します。"
-  echo "(No display: printing the report of examples/門型ラーメン例.rfd instead.)"
+  echo "画面 (DISPLAY) がありません。代わりに例題 examples/portal.rfd の計算書を表示します。"
+  echo "(No display: printing the report of the example design examples/portal.rfd instead.)"
   echo
-  if ls examples/*.rfd >/dev/null 2>&1; then
-    exec ./build/fremoa report "$(ls examples/*.rfd | head -n 1)"
-  fi
-  exec ./build/fremoa --help
+  exec ./build/fremoa report examples/portal.rfd
 fi
 exec ./build/fremoa "$@"

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -1035,7 +1036,13 @@ void TForm1::PrintReport(QPrinter& printer) {
 }
 
 void TForm1::Contents1Click(QObject*) {
-  const QString path = QDir::currentPath() + QStringLiteral("/manual/index.html");
+  QString path = QDir::currentPath() + QStringLiteral("/manual/index.html");
+  // Started outside the project or install folder, the manual is the one that stands
+  // beside the steel tables in use.
+  if (!QFileInfo::exists(path) && !FDataFolder.isEmpty()) {
+    const QString besideData = QDir::cleanPath(FDataFolder + QStringLiteral("/../manual/index.html"));
+    if (QFileInfo::exists(besideData)) path = besideData;
+  }
   const QUrl url = QUrl::fromLocalFile(path);
   // Whether the page exists is not checked and a failure is not reported.
   if (FHooks.openUrl) {

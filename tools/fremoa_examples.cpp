@@ -1,7 +1,7 @@
 // fremoa_examples: builds the two example designs with the program's own frame model,
 // calculates them and saves them as design files.
 //
-//   fremoa_examples DATA_DIR OUT_DIR          writes OUT_DIR/portal.rfd and gable.rfd
+//   fremoa_examples DATA_DIR OUT_DIR          writes OUT_DIR/portal.rfd, gable.rfd and gable20.rfd
 //   fremoa_examples --check DATA_DIR OUT_DIR  compares them with what would be written;
 //                                             exit 1 and the names of those that differ
 //   fremoa_examples --figures DATA_DIR OUT_DIR
@@ -84,6 +84,42 @@ std::unique_ptr<TBaseRamen> Gable(const fremoa::TkouzaiList& hShapes) {
   return m;
 }
 
+// A gable of 12 m span, eaves 4 m, ridge 5.5 m, under 20 loads that between them take
+// every load case of the gable frame: the largest design the window can hold, used to
+// measure the speed of a full calculation and report.
+std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
+  auto m = std::make_unique<fremoa::Tyamagata_pin>();
+  m->SetWidth(1200);
+  m->SetHeight(550);
+  m->SetColumnLength(400);
+  m->SetBeam(Section(hShapes, "H-400×200×8×13"));
+  m->SetColumn(Section(hShapes, "H-350×175×7×11"));
+  using L = TLoadObject;
+  AddLoad(*m, "屋根の固定荷重", L::kDistributed, 3, {0, 1200}, L::kBeam);
+  AddLoad(*m, "積雪荷重（全面）", L::kDistributed, 4, {0, 1200}, L::kBeam);
+  AddLoad(*m, "積雪荷重（左半分）", L::kDistributed, 2, {0, 600}, L::kBeam);
+  AddLoad(*m, "積雪荷重（右半分）", L::kDistributed, 2, {600, 1200}, L::kBeam);
+  AddLoad(*m, "母屋1", L::kConcentrated, 6, {150}, L::kBeam);
+  AddLoad(*m, "母屋2", L::kConcentrated, 6, {300}, L::kBeam);
+  AddLoad(*m, "母屋3", L::kConcentrated, 6, {450}, L::kBeam);
+  AddLoad(*m, "棟の荷重", L::kConcentrated, 8, {600}, L::kBeam);
+  AddLoad(*m, "母屋4", L::kConcentrated, 6, {750}, L::kBeam);
+  AddLoad(*m, "母屋5", L::kConcentrated, 6, {900}, L::kBeam);
+  AddLoad(*m, "母屋6", L::kConcentrated, 6, {1050}, L::kBeam);
+  AddLoad(*m, "吊り荷重", L::kConcentrated, -3, {333}, L::kBeam);
+  // Wind from the left: toward +x on the left side, suction on the right side.
+  AddLoad(*m, "風圧力（左柱）", L::kDistributed, -1.8, {0, 400}, L::kLeftColumn);
+  AddLoad(*m, "風圧力（左屋根面）", L::kDistributed, -0.9, {401, 550}, L::kLeftColumn);
+  AddLoad(*m, "風圧力（右柱）", L::kDistributed, -1.2, {0, 400}, L::kRightColumn);
+  AddLoad(*m, "風圧力（右屋根面）", L::kDistributed, -0.6, {401, 550}, L::kRightColumn);
+  // A concentrated column load of the gable acts toward +x when positive.
+  AddLoad(*m, "クレーン水平力（左）", L::kConcentrated, 4, {300}, L::kLeftColumn);
+  AddLoad(*m, "クレーン水平力（右）", L::kConcentrated, 4, {300}, L::kRightColumn);
+  AddLoad(*m, "地震力（左柱）", L::kConcentrated, 5, {400}, L::kLeftColumn);
+  AddLoad(*m, "地震力（右柱）", L::kConcentrated, 5, {400}, L::kRightColumn);
+  return m;
+}
+
 // The designs of the manual's pictures: the examples' geometry and members with large
 // loads, so that arrows and moment ordinates are clearly visible at the drawing's scale.
 // figures_portal_loads.rfd and figures_gable_loads.rfd hold one load of every case (for
@@ -154,7 +190,9 @@ int Run(int argc, char** argv) {
   const struct {
     const char* file;
     std::unique_ptr<TBaseRamen> model;
-  } designs[] = {{"portal.rfd", Portal(hShapes)}, {"gable.rfd", Gable(hShapes)}};
+  } designs[] = {{"portal.rfd", Portal(hShapes)},
+                   {"gable.rfd", Gable(hShapes)},
+                   {"gable20.rfd", Gable20(hShapes)}};
   for (const auto& d : designs) {
     d.model->Calculate();  // the stored moment lists are those of this design
     const std::string path = args[1] + "/" + d.file;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "report/canvas.h"
 #include "frames/frametypes.h"
 #include "gfx/qimage_canvas.h"
 #include "platform/cp932.h"
@@ -68,12 +69,13 @@ bool HasSections(const TBaseRamen& model) {
   return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
 }
 
-// Opens the design file and runs the calculation button: the moment diagram on an
-// 800 x 600 bitmap (which recalculates), then the report with values or expressions.
+// Opens the design file and runs the calculation button: the moment diagram (which
+// recalculates; the picture itself is not wanted here, so it goes nowhere), then the
+// report with values or expressions.
 std::string CalculatedReport(const std::string& path, bool expressions) {
   std::unique_ptr<TBaseRamen> model = LoadDesignFile(path);
   if (!HasSections(*model)) throw CommandAborted(kNoSection);
-  QImageCanvas bitmap;
+  NullCanvas bitmap;
   model->DrawFrame(bitmap);
   model->DrawMoments(bitmap);
   std::string text;

@@ -51,4 +51,32 @@ class Canvas {
   virtual void Polygon(const PixelPoint* points, int count) = 0;
 };
 
+// A canvas that keeps its size and pen but draws nothing: for running a drawing
+// operation only for the calculation it starts (the report of the command line).
+class NullCanvas : public Canvas {
+ public:
+  void SetSize(int width, int height) override {
+    width_ = width;
+    height_ = height;
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void SetPenColor(Rgb) override {}
+  void SetPenWidth(int width) override { penWidth_ = width; }
+  int PenWidth() const override { return penWidth_; }
+  void SetBrushColor(Rgb) override {}
+  void SetBrushStyle(BrushStyle) override {}
+  void FillRect(int, int, int, int) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Rectangle(int, int, int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void Polygon(const PixelPoint*, int) override {}
+
+ private:
+  int width_ = 800;
+  int height_ = 600;
+  int penWidth_ = 1;
+};
+
 }  // namespace fremoa

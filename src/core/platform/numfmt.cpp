@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -77,9 +78,55 @@ std::string Compose(bool negative, const char* digits, int count, int intDigits)
   return out;
 }
 
+// The common case without the decimal expansion: |value| * 10^decimals below 1e9 and its
+// fraction not within 1e-4 of a half. There the rounding of the 15-digit decimal value
+// (off by at most 5e-6 in those units) and of the product (off by about 1e-7) cannot
+// change which way the value rounds, so rounding the product itself gives the same text.
+bool FormatFixedQuick(double value, int maxDecimals, std::string& out) {
+  static constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  if (maxDecimals < 0 || maxDecimals > 7 || !std::isfinite(value)) return false;
+  const double y = std::fabs(value) * kPow10[maxDecimals];
+  if (!(y < 1e9)) return false;
+  const double whole = std::floor(y);
+  const double frac = y - whole;
+  if (std::fabs(frac - 0.5) <= 1e-4) return false;
+  std::uint64_t q = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+  // Digits of q, least significant first, at least maxDecimals + 1 of them.
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q != 0);
+  while (n < maxDecimals + 1) digits[n++] = '0';
+  // Trailing zeros of the fraction go.
+  int fracDigits = maxDecimals;
+  int first = 0;
+  while (fracDigits > 0 && digits[first] == '0') {
+    ++first;
+    --fracDigits;
+  }
+  out.clear();
+  bool zero = true;
+  for (int i = first; i < n; ++i) {
+    if (digits[i] != '0') {
+      zero = false;
+      break;
+    }
+  }
+  if (value < 0 && !zero) out.push_back('-');
+  for (int i = n - 1; i >= first; --i) {
+    if (i == fracDigits - 1 + first) out.push_back('.');
+    out.push_back(digits[i]);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int maxDecimals) {
+  std::string quick;
+  if (FormatFixedQuick(value, maxDecimals, quick)) return quick;
   const Decimal15 d = Decompose(value);
   const int intDigits = d.exp + 1;        // digits before the point
   const int keep = intDigits + maxDecimals;  // significant digits that survive

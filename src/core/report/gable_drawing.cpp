@@ -2,35 +2,21 @@
 // moment diagram of the four members drawn perpendicular to each member.
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 
 #include "frames/yamagata_pin.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "report/canvas.h"
+#include "report/frame_drawing.h"
 
 namespace fremoa {
+
+using namespace drawing;
+
 namespace {
 
-constexpr int kPictureWidth = 800;
-constexpr int kPictureHeight = 600;
-constexpr int kGroundY = 590;
 constexpr int kRidgeX = 400;
-constexpr double kScale = 0.2;  // pixels per cm
-
-// Rounded to the nearest whole pixel, halves to the even one.
-int Nearest(double v) {
-  const double r = std::nearbyint(CheckFinite(v));
-  if (r < INT_MIN || r > INT_MAX) throw FloatError(kMsgOverflow);
-  return static_cast<int>(r);
-}
-
-// A diagram point, kept inside the picture.
-PixelPoint Clamped(double x, double y) {
-  return PixelPoint{static_cast<int>(std::clamp(x, 0.0, double(kPictureWidth))),
-                    static_cast<int>(std::clamp(y, 0.0, double(kPictureHeight)))};
-}
 
 struct GableNodes {
   int xL, xR, yE, yR;
@@ -38,10 +24,10 @@ struct GableNodes {
 
 GableNodes NodesOf(int width, int columnLength, int height) {
   GableNodes n;
-  n.xL = Nearest((kPictureWidth - width * kScale) * 0.5);
+  n.xL = LeftColumnX(width);
   n.xR = kPictureWidth - n.xL;
-  n.yE = Nearest(kGroundY - columnLength * kScale);
-  n.yR = Nearest(kGroundY - height * kScale);
+  n.yE = HeightY(columnLength);
+  n.yR = HeightY(height);
   return n;
 }
 
@@ -49,25 +35,19 @@ GableNodes NodesOf(int width, int columnLength, int height) {
 
 void Tyamagata_pin::DrawFrame(Canvas& bitmap) {
   const GableNodes n = NodesOf(FWidth, FColumnLength, FHeight);
-  bitmap.SetPenColor(kBlack);
-  bitmap.SetBrushColor(kWhite);
-  bitmap.SetSize(kPictureWidth, kPictureHeight);
-  bitmap.FillRect(0, 0, bitmap.Width(), bitmap.Height());
-  bitmap.MoveTo(0, kGroundY);
-  bitmap.LineTo(kPictureWidth, kGroundY);
+  ClearPicture(bitmap);
   bitmap.MoveTo(n.xL, kGroundY);
   bitmap.LineTo(n.xL, n.yE);
   bitmap.LineTo(kRidgeX, n.yR);
   bitmap.LineTo(n.xR, n.yE);
   bitmap.LineTo(n.xR, kGroundY);
-  bitmap.Ellipse(n.xL - 5, kGroundY - 10, n.xL + 5, kGroundY);
-  bitmap.Ellipse(n.xR - 5, kGroundY - 10, n.xR + 5, kGroundY);
+  PinSupports(bitmap, n.xL, n.xR);
 }
 
 void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
   if (index < 0 || index >= FLoadCount) return;
   const TLoadObject& load = LoadAt(index);
-  const int d = Nearest(load.GetSize(0) * 0.002);
+  const int d = LoadDepth(load);
   DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
 
@@ -84,17 +64,10 @@ void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
       const int x = Nearest(u * kScale + n.xL);
       const int y = u < FWidth / 2 ? Nearest(n.yE - u * kScale * slope)
                                    : Nearest(u * kScale * slope + (n.yE - rise * kScale * 2));
-      const int head = d > 0 ? y - 15 : y + 15;
-      bitmap.MoveTo(x - 15, head);
-      bitmap.LineTo(x, y);
-      bitmap.LineTo(x, y - d);
-      bitmap.MoveTo(x, y);
-      bitmap.LineTo(x + 15, head);
+      VerticalArrow(bitmap, x, y, d);
     } else if (kind == TLoadObject::kDistributed) {
       // A band resting on the ridge height, whatever part of the span it covers.
-      const int x1 = Nearest(load.Getpoint(0) * kScale + n.xL);
-      const int x2 = Nearest(load.Getpoint(1) * kScale + n.xL);
-      bitmap.Rectangle(x1, n.yR - d, x2, n.yR);
+      BeamBand(bitmap, n.xL, n.yR, load, d);
     }
     return;
   }
@@ -104,17 +77,10 @@ void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
   const int x = member == TLoadObject::kRightColumn ? n.xR : n.xL;
   if (kind == TLoadObject::kConcentrated) {
     // The shaft lies on the side the arrow comes from: left of the column for d > 0.
-    const int y = Nearest(kGroundY - load.Getpoint(0) * kScale);
-    const int head = d > 0 ? x - 15 : x + 15;
-    bitmap.MoveTo(head, y - 15);
-    bitmap.LineTo(x, y);
-    bitmap.LineTo(x - d, y);
-    bitmap.MoveTo(x, y);
-    bitmap.LineTo(head, y + 15);
+    HorizontalArrow(bitmap, x, HeightY(load.Getpoint(0)), x - d,
+                    d > 0 ? x - kArrowHead : x + kArrowHead);
   } else if (kind == TLoadObject::kDistributed) {
-    const int y1 = Nearest(kGroundY - load.Getpoint(0) * kScale);
-    const int y2 = Nearest(kGroundY - load.Getpoint(1) * kScale);
-    bitmap.Rectangle(x, y2, x + d, y1);
+    ColumnBand(bitmap, x, load, d);
   }
 }
 

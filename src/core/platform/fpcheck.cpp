@@ -1,8 +1,5 @@
 #include "platform/fpcheck.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "platform/errors.h"
 
 namespace fremoa {
@@ -11,25 +8,14 @@ const char* const kMsgZeroDivide = "浮動小数点数の 0 による除算が�
 const char* const kMsgInvalidOp = "無効な浮動小数点演算が行われました。";
 const char* const kMsgOverflow = "浮動小数点数のオーバーフローが発生しました。";
 
-double Divide(double a, double b) {
-  if (b == 0.0) {
-    if (a == 0.0 || std::isnan(a)) throw FloatError(kMsgInvalidOp);
-    throw FloatError(kMsgZeroDivide);
-  }
-  return CheckFinite(a / b);
-}
-
-double CheckFinite(double v) {
+void RaiseNotFinite(double v) {
   if (std::isnan(v)) throw FloatError(kMsgInvalidOp);
-  if (std::isinf(v)) throw FloatError(kMsgOverflow);
-  return v;
+  throw FloatError(kMsgOverflow);
 }
 
-float ToSingle(double v) {
-  CheckFinite(v);
-  const float f = static_cast<float>(v);
-  if (std::isinf(f)) throw FloatError(kMsgOverflow);
-  return f;
+void RaiseZeroDivide(double a) {
+  if (a == 0.0 || std::isnan(a)) throw FloatError(kMsgInvalidOp);
+  throw FloatError(kMsgZeroDivide);
 }
 
 double CheckedSqrt(double v) {

@@ -85,22 +85,15 @@ float ReadNumber(std::string_view text) {
   return ToSingle(ParseFloat(text));
 }
 
-// Appends a float in the step format "0.#######", as FormatFixed(value, 7) writes it:
-// the value's 15 significant decimal digits, correctly rounded, then rounded half away
-// from zero to seven decimals.
-void AppendStepText(std::string& out, float value) {
-  const double size = std::fabs(static_cast<double>(value));
-  if (size == 0.0) {
-    out.push_back('0');
-    return;
-  }
-  // Short path for 1e-7 <= size < 1e7. A float never lies between a power of ten and its
-  // nearest double, so comparing with the doubles places it in the right decade.
-  if (!(size >= 1e-7 && size < 1e7)) {
-    out += Fmt7(value);
-    return;
-  }
-  int intDigits = 1;  // digits before the point: 10^(intDigits-1) <= size < 10^intDigits
+// The 15 significant decimal digits of a float of size 1e-7 <= size < 1e7, correctly
+// rounded (half to even on its exact value), as the general formatter finds them: d15 with
+// 10^14 <= d15 < 10^15, the value being 0.d15 x 10^intDigits, and places = 15 - intDigits.
+// No when the size lies outside that range or the rounding reached the next decade.
+bool FifteenDigits(double size, std::uint64_t& d15, int& intDigits, int& places) {
+  // A float never lies between a power of ten and its nearest double, so comparing with
+  // the doubles places it in the right decade.
+  if (!(size >= 1e-7 && size < 1e7)) return false;
+  intDigits = 1;  // digits before the point: 10^(intDigits-1) <= size < 10^intDigits
   if (size >= 1.0) {
     while (size >= kPow10[intDigits]) ++intDigits;
   } else {
@@ -112,24 +105,71 @@ void AppendStepText(std::string& out, float value) {
   const double fraction = std::frexp(size, &exponent);
   const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
   const int shift = 24 - exponent;  // 0 to 47 in this range
-  const int places = 15 - intDigits;  // decimals of the 15-digit form, 8 to 21
+  places = 15 - intDigits;          // decimals of the 15-digit form, 8 to 21
   const unsigned __int128 scaled = m * kPow10Wide[places];
-  // 15 significant digits, the exact value rounded half to even.
-  unsigned __int128 d15 = scaled >> shift;
+  unsigned __int128 d = scaled >> shift;
   if (shift > 0) {
-    const unsigned __int128 rest = scaled - (d15 << shift);
+    const unsigned __int128 rest = scaled - (d << shift);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-    if (rest > half || (rest == half && (d15 & 1u))) ++d15;
+    if (rest > half || (rest == half && (d & 1u))) ++d;
   }
   const auto low = static_cast<unsigned __int128>(100000000000000ULL);  // 10^14
-  if (d15 < low || d15 >= low * 10u) {
-    out += Fmt7(value);  // the rounding reached the next decade
+  if (d < low || d >= low * 10u) return false;
+  d15 = static_cast<std::uint64_t>(d);
+  return true;
+}
+
+// Appends a parenthesised part's value in the general form, as FormatGeneral15 writes it:
+// the 15 significant digits, trailing zeros and a bare point dropped, never an exponent.
+void AppendGeneralText(std::string& out, float value) {
+  const double size = std::fabs(static_cast<double>(value));
+  std::uint64_t d15 = 0;
+  int intDigits = 0;
+  int places = 0;
+  if (size == 0.0 || !FifteenDigits(size, d15, intDigits, places)) {
+    out += FormatGeneral15(value);
+    return;
+  }
+  char digits[15];
+  for (int k = 14; k >= 0; --k) {
+    digits[k] = static_cast<char>('0' + d15 % 10);
+    d15 /= 10;
+  }
+  int last = 14;  // the last digit kept: trailing zeros of the fraction go
+  while (last >= intDigits && last >= 0 && digits[last] == '0') --last;
+  if (value < 0) out.push_back('-');
+  if (intDigits > 0) {
+    out.append(digits, static_cast<std::size_t>(intDigits));
+    if (last >= intDigits) {
+      out.push_back('.');
+      out.append(digits + intDigits, static_cast<std::size_t>(last - intDigits + 1));
+    }
+  } else {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-intDigits), '0');
+    out.append(digits, static_cast<std::size_t>(last + 1));
+  }
+}
+
+// Appends a float in the step format "0.#######", as FormatFixed(value, 7) writes it:
+// the value's 15 significant decimal digits, correctly rounded, then rounded half away
+// from zero to seven decimals.
+void AppendStepText(std::string& out, float value) {
+  const double size = std::fabs(static_cast<double>(value));
+  if (size == 0.0) {
+    out.push_back('0');
+    return;
+  }
+  std::uint64_t digits15 = 0;
+  int intDigits = 0;
+  int places = 0;
+  if (!FifteenDigits(size, digits15, intDigits, places)) {
+    out += Fmt7(value);
     return;
   }
   // Seven decimals, half away from zero on the 15-digit value.
   std::uint64_t divisor = 1;
   for (int k = 7; k < places; ++k) divisor *= 10;
-  const auto digits15 = static_cast<std::uint64_t>(d15);
   std::uint64_t q = digits15 / divisor;
   if (2 * (digits15 % divisor) >= divisor) ++q;
   if (q == 0) {
@@ -334,7 +374,9 @@ bool ResolveParentheses(std::string& s, int depth, float& result) {
     }
     inner.assign(s, open + 1, close - open - 1);
     const float value = Evaluate(inner, depth + 1);
-    s.replace(open, close - open + 1, FormatGeneral15(value));
+    inner.clear();
+    AppendGeneralText(inner, value);
+    s.replace(open, close - open + 1, inner);
   }
   return true;
 }

@@ -80,7 +80,9 @@ std::unique_ptr<TBaseRamen> Gable20() {
   return m;
 }
 
-void CalculateAndReport(benchmark::State& state, std::unique_ptr<TBaseRamen> m) {
+// Runs the calculation button's work; `budgetUs` is the most one round may take (median
+// CPU time on the 2-core development machine), shown beside the result.
+void CalculateAndReport(benchmark::State& state, std::unique_ptr<TBaseRamen> m, double budgetUs) {
   std::string text;
   for (auto _ : state) {
     m->Calculate();
@@ -89,12 +91,13 @@ void CalculateAndReport(benchmark::State& state, std::unique_ptr<TBaseRamen> m) 
     benchmark::DoNotOptimize(text.data());
   }
   state.counters["report_bytes"] = static_cast<double>(text.size());
+  state.counters["budget_us"] = budgetUs;
 }
 
-void BM_PortalCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Portal20()); }
+void BM_PortalCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Portal20(), 200); }
 BENCHMARK(BM_PortalCalculateReport20);
 
-void BM_GableCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Gable20()); }
+void BM_GableCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Gable20(), 1000); }
 BENCHMARK(BM_GableCalculateReport20);
 
 // The longest expression lines the frames write (a gable roof-side thrust and a portal

@@ -265,20 +265,24 @@ void Tmongata_pin::Compute() {
       // Point load on the beam: straight lines from M1 at the corners to -M2 under the load.
       const float M1 = ToSingle(Divide(3 * q.P * q.a * q.b, 2 * q.l) * Divide(1, 2 * k + 3));
       const float M2 = ToSingle(Divide(q.P * q.a * q.b, 2 * q.l) * Divide(4 * k + 3, 2 * k + 3));
+      // The slopes of the two pieces; a piece without points is never divided out.
+      const double left = ac > 0.0 ? Divide(double(M1) + M2, ac) : 0.0;
+      const double right = bc > 0.0 ? Divide(double(M1) + M2, bc) : 0.0;
       for (int j = 0; j < FBeamPoints; ++j) {
         const double x = 5.0 * j;
         double v;
         if (x < ac) {
-          v = M1 - Divide(double(M1) + M2, ac) * x;
+          v = M1 - left * x;
         } else if (bc == 0.0) {
           v = 0.0;  // a load at the very right end carries straight into the column
         } else {
-          v = Divide(double(M1) + M2, bc) * (x - ac) - M2;
+          v = right * (x - ac) - M2;
         }
         Add(FBeamMoments[j], v);
       }
+      const double fall = Divide(M1, Hc);
       for (int c = 0; c < FColumnPoints; ++c) {
-        const double v = M1 - Divide(M1, Hc) * (5.0 * c);
+        const double v = M1 - fall * (5.0 * c);
         Add(FRightColumnMoments[c], v);
         Add(FLeftColumnMoments[c], -v);
       }
@@ -291,31 +295,48 @@ void Tmongata_pin::Compute() {
       const float M1 = ToSingle(R1 * q.h + q.P * q.b);
       const float M2 = ToSingle(R1 * double(q.a));
       const float M4 = ToSingle(R2 * q.h);
+      const double beamStart = position == 2 ? -M1 : -M4;
+      const double beamSlope = position == 2 ? Divide(double(M4) + M1, W) : Divide(double(M1) + M4, W);
       for (int j = 0; j < FBeamPoints; ++j) {
-        const double x = 5.0 * j;
-        const double v = position == 2 ? -M1 + Divide(double(M4) + M1, W) * x
-                                       : -M4 + Divide(double(M1) + M4, W) * x;
-        Add(FBeamMoments[j], v);
+        Add(FBeamMoments[j], beamStart + beamSlope * (5.0 * j));
       }
       auto& loaded = position == 1 ? FRightColumnMoments : FLeftColumnMoments;
       auto& other = position == 1 ? FLeftColumnMoments : FRightColumnMoments;
+      // The upper piece exists only above the load (bc > 0); the lower piece divides by the
+      // load's height, which only an unfitted load from a file leaves at 0: that division
+      // is made where the first lower point needs it.
+      const double upper = bc > 0.0 ? Divide(double(M2) - M1, bc) : 0.0;
+      double lower = 0.0;
+      bool haveLower = false;
+      const double fall = Divide(M4, Hc);
       for (int c = 0; c < FColumnPoints; ++c) {
         const double x = 5.0 * c;
-        const double v = x < bc ? Divide(double(M2) - M1, bc) * x + M1 : M2 - Divide(M2, ac) * (x - bc);
+        double v;
+        if (x < bc) {
+          v = upper * x + M1;
+        } else {
+          if (!haveLower) {
+            lower = Divide(M2, ac);
+            haveLower = true;
+          }
+          v = M2 - lower * (x - bc);
+        }
         Add(loaded[c], v);
-        Add(other[c], M4 - Divide(M4, Hc) * x);
+        Add(other[c], M4 - fall * x);
       }
     } else if (position == 0) {
       // Uniform load on the beam: a parabola from M1 at the ends to -M2 at mid-span.
       const float M1 = ToSingle(q.P * q.l * q.l / 4 * Divide(1, 2 * k + 3));
       const float M2 = ToSingle(q.P * q.l * q.l / 8 * Divide(2 * k + 1, 2 * k + 3));
       const double W2 = double(FWidth) * FWidth;
+      const double curve = Divide(4 * (double(M1) + M2), W2);
       for (int j = 0; j < FBeamPoints; ++j) {
         const double d = 5.0 * j - W * 0.5;
-        Add(FBeamMoments[j], d * d * Divide(4 * (double(M1) + M2), W2) - M2);
+        Add(FBeamMoments[j], d * d * curve - M2);
       }
+      const double fall = Divide(M1, Hc);
       for (int c = 0; c < FColumnPoints; ++c) {
-        const double v = M1 - Divide(M1, Hc) * (5.0 * c);
+        const double v = M1 - fall * (5.0 * c);
         Add(FRightColumnMoments[c], v);
         Add(FLeftColumnMoments[c], -v);
       }
@@ -333,18 +354,21 @@ void Tmongata_pin::Compute() {
         M1 = ToSingle(q.P * q.h * q.h / 2 + Q1 * q.h);
         M3 = ToSingle(-Q2 * q.h);
       }
+      const double beamSlope = Divide(double(M1) - M3, W);
       for (int j = 0; j < FBeamPoints; ++j) {
-        Add(FBeamMoments[j], Divide(double(M1) - M3, W) * (5.0 * j) - M1);
+        Add(FBeamMoments[j], beamSlope * (5.0 * j) - M1);
       }
+      const double slope1 = Divide(M1, Hc);
+      const double slope3 = Divide(M3, Hc);
       for (int c = 0; c < FColumnPoints; ++c) {
         const double x = 5.0 * c;
         const double bulge = q.P * x * (Hc - x) / 20000.0;
         if (position == 1) {
-          Add(FRightColumnMoments[c], -M3 + Divide(M3, Hc) * x - bulge);
-          Add(FLeftColumnMoments[c], M1 - Divide(M1, Hc) * x);
+          Add(FRightColumnMoments[c], -M3 + slope3 * x - bulge);
+          Add(FLeftColumnMoments[c], M1 - slope1 * x);
         } else {
-          Add(FLeftColumnMoments[c], M1 - Divide(M1, Hc) * x - bulge);
-          Add(FRightColumnMoments[c], Divide(M3, Hc) * x - M3);
+          Add(FLeftColumnMoments[c], M1 - slope1 * x - bulge);
+          Add(FRightColumnMoments[c], slope3 * x - M3);
         }
       }
     }

@@ -239,8 +239,14 @@ struct Operands {
 // up for it. The right operand may carry a "-" and then a "+": the power stage leaves a
 // "+" in front of an even power of a negative base, as in 3*(-10)^2 or 1-(-2)^2, and that
 // "+" counts as the plus sign it stands for.
+bool FindOperandsAt(const std::string& s, std::size_t p, Operands& out);
+
 bool FindOperands(const std::string& s, char op, Operands& out) {
-  const std::size_t p = s.find(op);
+  return FindOperandsAt(s, s.find(op), out);
+}
+
+// The same for the operator at position p (npos: there is none).
+bool FindOperandsAt(const std::string& s, std::size_t p, Operands& out) {
   if (p == npos || p + 1 >= s.size() || p == 0 || !IsDigit(s[p - 1])) return false;
 
   std::size_t b = p;
@@ -302,15 +308,19 @@ float RepeatedProduct(float base, double n) {
 inline void EraseAt(std::string& s, std::size_t pos) { s.erase(pos, 1); }
 
 // Leading "+" and doubled "++" before a product is searched.
-void DropPlusSigns(std::string& s) {
+// Whether anything was removed.
+bool DropPlusSigns(std::string& s) {
+  bool dropped = false;
   for (;;) {
     if (!s.empty() && s[0] == '+') {
       EraseAt(s, 0);
+      dropped = true;
       continue;
     }
     const std::size_t pp = s.find("++");
-    if (pp == npos) return;
+    if (pp == npos) return dropped;
     EraseAt(s, pp);
+    dropped = true;
   }
 }
 
@@ -426,12 +436,15 @@ bool ResolveProducts(std::string& s) {
   Operands o;
   std::string text;
   for (;;) {
-    const std::size_t mul = s.find('*');
-    const std::size_t div = s.find('/');
+    std::size_t mul = s.find('*');
+    std::size_t div = s.find('/');
     if (mul == npos && div == npos) return true;
-    DropPlusSigns(s);
-    const char op = s.find('*') < s.find('/') ? '*' : '/';
-    if (!FindOperands(s, op, o)) return false;
+    if (DropPlusSigns(s)) {
+      mul = s.find('*');
+      div = s.find('/');
+    }
+    const char op = mul < div ? '*' : '/';
+    if (!FindOperandsAt(s, op == '*' ? mul : div, o)) return false;
     const double l = o.left;
     const double r = o.right;
     const float value = ToSingle(op == '*' ? l * r : Divide(l, r));

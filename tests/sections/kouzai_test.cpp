@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/linefile.h"
 #include "sections/kouzai.h"
+#include "temp_dir.h"
 #include "test_frame.h"
 
 namespace fremoa {
@@ -67,6 +69,27 @@ TEST(Kouzai, TextFormRoundsToTwoDecimalsAndSkipsUnusedSlots) {
   k.SetString("3,H-200x100,26.67,20.9,1234.567,133.999,7.0049,2.22,181,26.8,200,100,5.5,8,8,99,99");
   EXPECT_EQ(k.GetString(), "3,H-200x100,26.67,20.9,1234.57,134,7,2.22,181,26.8,200,100,5.5,8,8");
   EXPECT_FLOAT_EQ(k.getState("Ix"), 1234.567f);  // the record itself keeps the value read
+}
+
+// A used slot whose value is -1, or rounds to it, stays in the text form: otherwise a copy
+// drops the slot and shifts the next value into it (found by fuzzing; the fixture is the
+// line the fuzzer made, with an H-shape dimension of -1.005).
+TEST(Kouzai, UsedSlotsNearMinusOneSurviveCopies) {
+  Tkouzai k;
+  k.SetString("3,odd,1,2,3,4,5,6,7,8,200,-1,5.5,-1.004,8");
+  EXPECT_EQ(k.GetString(), "3,odd,1,2,3,4,5,6,7,8,200,-1,5.5,-1,8");
+  Tkouzai copy;
+  copy.Assign(k);
+  EXPECT_EQ(copy.GetString(), k.GetString());
+  EXPECT_FLOAT_EQ(copy.getState("r1"), 8.0f);
+
+  const std::string found =
+      ReadFileBytes(test::SourceDir() + "/tests/sections/fixtures/dimension_near_minus_one.txt");
+  Tkouzai fuzzed;
+  fuzzed.SetString(found);
+  Tkouzai again;
+  again.Assign(fuzzed);
+  EXPECT_EQ(again.GetString(), fuzzed.GetString());
 }
 
 TEST(Kouzai, HeaderLinesOfEveryKind) {

@@ -124,16 +124,17 @@ void Tkouzai::SetString(const std::string& line) {
   }
 
   // The text form: every number with at most two decimals. A kind-9 section writes all
-  // six values and then its six slot names, so that the text reads back as it was.
+  // six values and then its six slot names, so that the text reads back as it was. The
+  // other kinds write the values of the slots they use (the unused ones hold -1). Even a
+  // used slot whose value is, or rounds to, -1 is written: the text must hold as many
+  // values as the kind reads, or a copy would lose the slot and shift the next into it.
   std::string text = std::to_string(kind) + "," + FName;
   for (float* p : properties) text += "," + Fmt2(*p);
   if (kind == kFreeKind) {
     for (float v : FDimValues) text += "," + Fmt2(v);
     for (const auto& n : FDimNames) text += "," + n;
   } else {
-    for (float v : FDimValues) {
-      if (v != -1.0f) text += "," + Fmt2(v);
-    }
+    for (int slot = 0; slot < kShapes[kind - 1].count; ++slot) text += "," + Fmt2(FDimValues[slot]);
   }
   FText = std::move(text);
 }

@@ -329,33 +329,27 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
         }
         break;
       }
-      case GableCase::ConcLeftRafter: {
-        const float Va = ToSingle(Divide(P * b, l));
-        const float H = ToSingle(Divide(P * a, 4.0 * l * l) *
-                                 Divide(6.0 * h * b * l + f * (3.0 * l * l - 4.0 * double(a) * a), al));
-        const std::string sH = N(H);
-        lines.push_back(sP + "*" + sb + "/" + sl);
-        lines.push_back(sP + "*" + sa + "/" + sl);
-        lines.push_back(sP + "*" + sa + "/(4*" + sl + "^2)*(6*" + sh + "*" + sb + "*" + sl + "+" +
-                        sf + "*(3*" + sl + "^2-4*" + sa + "^2))/" + sal);
-        lines.push_back("-" + sH + "*" + sh);
-        lines.push_back(sP + "*" + sa + "/2-" + sH + "*(" + sh + "+" + sf + ")");
-        lines.push_back(N(Va) + "*" + sa + "-" + sH + "*(" + sh + "+2*" + sf + "*" + sa + "/" + sl +
-                        ")");
-        break;
-      }
+      case GableCase::ConcLeftRafter:
       case GableCase::ConcRightRafter: {
-        const float Ve = ToSingle(Divide(P * a, l));
-        const float H = ToSingle(Divide(P * b, 4.0 * l * l) *
-                                 Divide(6.0 * h * a * l + f * (3.0 * l * l - 4.0 * double(b) * b), al));
+        // The two rafters mirror each other: `n` is the load's distance from the eave of
+        // its own rafter's side (a on the left, b on the right), `o` the distance to the
+        // other column, and Vn the reaction under the near column.
+        const bool left = c == GableCase::ConcLeftRafter;
+        const float n = left ? a : b;
+        const float o = left ? b : a;
+        const std::string& sn = left ? sa : sb;
+        const std::string& so = left ? sb : sa;
+        const float Vn = ToSingle(Divide(P * o, l));
+        const float H = ToSingle(Divide(P * n, 4.0 * l * l) *
+                                 Divide(6.0 * h * o * l + f * (3.0 * l * l - 4.0 * double(n) * n), al));
         const std::string sH = N(H);
         lines.push_back(sP + "*" + sb + "/" + sl);
         lines.push_back(sP + "*" + sa + "/" + sl);
-        lines.push_back(sP + "*" + sb + "/(4*" + sl + "^2)*(6*" + sh + "*" + sa + "*" + sl + "+" +
-                        sf + "*(3*" + sl + "^2-4*" + sb + "^2))/" + sal);
+        lines.push_back(sP + "*" + sn + "/(4*" + sl + "^2)*(6*" + sh + "*" + so + "*" + sl + "+" +
+                        sf + "*(3*" + sl + "^2-4*" + sn + "^2))/" + sal);
         lines.push_back("-" + sH + "*" + sh);
-        lines.push_back(sP + "*" + sb + "/2-" + sH + "*(" + sh + "+" + sf + ")");
-        lines.push_back(N(Ve) + "*" + sb + "-" + sH + "*(" + sh + "+2*" + sf + "*" + sb + "/" + sl +
+        lines.push_back(sP + "*" + sn + "/2-" + sH + "*(" + sh + "+" + sf + ")");
+        lines.push_back(N(Vn) + "*" + sn + "-" + sH + "*(" + sh + "+2*" + sf + "*" + sn + "/" + sl +
                         ")");
         break;
       }

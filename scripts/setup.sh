@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xdotool
   clang libclang-rt-14-dev
+  nlohmann-json3-dev poppler-utils qt6-translations-l10n
 )
 
 missing=()
@@ -36,6 +37,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
+# ccache, where the machine has it, makes rebuilds of unchanged sources quick.
+LAUNCHER=""
+if command -v ccache >/dev/null 2>&1; then LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 # shellcheck disable=SC2086
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${FREMOA_CMAKE_ARGS:-} >/dev/null
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo $LAUNCHER ${FREMOA_CMAKE_ARGS:-} >/dev/null
 echo "setup: configured $BUILD_DIR"

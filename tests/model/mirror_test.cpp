@@ -99,10 +99,11 @@ std::vector<LoadSpec> CasesFor(const Frame& f) {
 double Largest(const TBaseRamen& m) {
   double most = 0;
   for (int i = 0; i < m.GetBeamPoints(); ++i) {
-    most = std::max({most, std::fabs(m.BeamMoments()[i]), std::fabs(m.LeftBeamMoments()[i])});
+    most = std::max({most, std::fabs(double(m.BeamMoments()[i])), std::fabs(double(m.LeftBeamMoments()[i]))});
   }
   for (int i = 0; i < m.GetColumnPoints(); ++i) {
-    most = std::max({most, std::fabs(m.RightColumnMoments()[i]), std::fabs(m.LeftColumnMoments()[i])});
+    most = std::max({most, std::fabs(double(m.RightColumnMoments()[i])),
+                     std::fabs(double(m.LeftColumnMoments()[i]))});
   }
   return most;
 }
@@ -115,9 +116,10 @@ double Largest(const TBaseRamen& m) {
 // rafter (gable) of the frames tested are whole multiples of 5 cm, so that point i
 // faces point n - i; the end point n is not in the lists.
 void ExpectMirrorImage(const TBaseRamen& original, const TBaseRamen& mirror, bool gable) {
-  // The expression lines round every reaction to 0.01 kN, and the two loads go through
-  // different formulas: a moment may differ by such a rounding times the frame height.
-  const double tol = std::max(0.01 * original.GetHeight() / 100.0, 0.002 * Largest(original)) + 1e-4;
+  // The two loads go through different formulas, but their expression lines round the
+  // same magnitudes the same way (halves away from zero), so the image is exact up to the
+  // single precision of the lists.
+  const double tol = 1e-5 * std::max(1.0, Largest(original));
   const int nb = original.GetBeamPoints(), nc = original.GetColumnPoints();
   int bad = 0;
   std::ostringstream first;

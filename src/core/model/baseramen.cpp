@@ -94,11 +94,14 @@ const TLoadObject& TBaseRamen::GetLoad(int i) const {
   return *FLoads[static_cast<std::size_t>(i)];
 }
 
-bool TBaseRamen::AddLoad(TLoadObject& load) {
+bool TBaseRamen::AddLoad(TLoadObject& load) { return AddLoad(load, LoadCase::None); }
+
+bool TBaseRamen::AddLoad(TLoadObject& load, LoadCase loadCase) {
   if (FLoadCount >= kMaxLoads) return false;
   auto copy = std::make_unique<TLoadObject>();
   copy->SetStrings(load.GetStrings());
   FLoads[static_cast<std::size_t>(FLoadCount)] = std::move(copy);
+  FLoadCases[static_cast<std::size_t>(FLoadCount)] = loadCase;
   ++FLoadCount;
   ClampLoads();
   return true;
@@ -110,12 +113,33 @@ void TBaseRamen::DeleteLoad(int i) {
   const auto end = FLoads.begin() + FLoadCount;
   first->reset();
   std::rotate(first, first + 1, end);  // the freed slot moves behind the last load
+  const auto firstCase = FLoadCases.begin() + i;
+  std::rotate(firstCase, firstCase + 1, FLoadCases.begin() + FLoadCount);
+  FLoadCases[static_cast<std::size_t>(FLoadCount - 1)] = LoadCase::None;
   --FLoadCount;
 }
 
 void TBaseRamen::ClearLoads() {
   for (auto& load : FLoads) load.reset();
+  FLoadCases.fill(LoadCase::None);
   FLoadCount = 0;
+}
+
+LoadCase TBaseRamen::GetLoadCase(int i) const {
+  GetLoad(i);  // the range check and its message
+  return FLoadCases[static_cast<std::size_t>(i)];
+}
+
+void TBaseRamen::SetLoadCase(int i, LoadCase loadCase) {
+  GetLoad(i);
+  FLoadCases[static_cast<std::size_t>(i)] = loadCase;
+}
+
+bool TBaseRamen::HasLoadCases() const {
+  for (int i = 0; i < FLoadCount; ++i) {
+    if (FLoadCases[static_cast<std::size_t>(i)] != LoadCase::None) return true;
+  }
+  return false;
 }
 
 void TBaseRamen::ResetDefaults() {
@@ -135,6 +159,7 @@ void TBaseRamen::ResetDefaults() {
   FBeamPoints = 2;
   FColumnPoints = 2;
   ClearLoads();
+  FHeavySnow = false;
 }
 
 }  // namespace fremoa

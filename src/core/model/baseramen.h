@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "sections/kouzai.h"
 
@@ -98,6 +99,18 @@ class TBaseRamen {
   void ClearLoads();
   void ResetDefaults();
 
+  // ---- load cases and the snow region ----------------------------------------------
+  // Every load has a case, kept beside it: AddLoad gives a new load 未分類 unless it is
+  // given one, and DeleteLoad and ClearLoads keep the cases with their loads. The getter
+  // and setter raise IndexError outside the list.
+  bool AddLoad(TLoadObject& load, LoadCase loadCase);
+  LoadCase GetLoadCase(int i) const;
+  void SetLoadCase(int i, LoadCase loadCase);
+  bool HasLoadCases() const;  // whether some load has a case other than 未分類
+  // 多雪区域: the design stands where the snow region's combinations apply.
+  bool GetHeavySnow() const { return FHeavySnow; }
+  void SetHeavySnow(bool on) { FHeavySnow = on; }
+
   // ---- results and identity -----------------------------------------------------------
   std::string GetKindName() const { return FKindName; }
   int GetNodeCount() const { return FNodeCount; }
@@ -128,6 +141,8 @@ class TBaseRamen {
   std::array<float, kMaxColumnPoints> FLeftColumnMoments{};
   int FLoadCount = 0;
   std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
+  std::array<LoadCase, kMaxLoads> FLoadCases{};  // aligned with FLoads; None past the last
+  bool FHeavySnow = false;
 
   // The loads in use, for the frame types.
   TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }

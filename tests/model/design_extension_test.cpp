@@ -1,0 +1,139 @@
+// The extension block of a design file: what it writes for a model, reading it back, the
+// lines of later versions it keeps, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/design_extension.h"
+#include "platform/errors.h"
+#include "test_frame.h"
+
+namespace fremoa {
+namespace {
+
+using test::TestFrame;
+using Lines = std::vector<std::string>;
+
+// A model of `count` loads with the given cases (letters, "-" for 未分類).
+void Fill(TBaseRamen& m, const std::string& cases) {
+  m.ClearLoads();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    TLoadObject load;
+    load.SetStrings("LoadObject,L" + std::to_string(i + 1) + ",0,1000,1000,50,50,0,");
+    const auto c = LoadCaseFromLetter(std::string(1, cases[i]));
+    ASSERT_TRUE(m.AddLoad(load, c ? *c : LoadCase::None));
+  }
+}
+
+std::string Cases(const TBaseRamen& m) {
+  std::string out;
+  for (int i = 0; i < m.GetLoadCount(); ++i) {
+    const std::string letter = LoadCaseLetter(m.GetLoadCase(i));
+    out += letter.empty() ? "-" : letter;
+  }
+  return out;
+}
+
+TEST(DesignExtension, NoBlockWithoutCasesFlagOrKeptLines) {
+  TestFrame m;
+  EXPECT_EQ(WriteDesignExtension(m, {}), Lines{});
+  Fill(m, "---");
+  EXPECT_EQ(WriteDesignExtension(m, {}), Lines{});
+  // Lines the model now says itself are not kept lines: a block whose cases were all
+  // taken back (or whose loads were deleted) goes away.
+  EXPECT_EQ(WriteDesignExtension(m, {"FremoaExtension,1", "case,2,W", "heavy_snow,1"}), Lines{});
+}
+
+TEST(DesignExtension, RoundTrip) {
+  struct Case {
+    std::string cases;
+    bool heavySnow;
+    Lines kept;
+    Lines block;
+  } cases[] = {
+      {"G-WSK", false, {},
+       {"FremoaExtension,1", "case,1,G", "case,3,W", "case,4,S", "case,5,K"}},
+      {"", true, {}, {"FremoaExtension,1", "heavy_snow,1"}},
+      {"-P", true, {},
+       {"FremoaExtension,1", "heavy_snow,1", "case,2,P"}},
+      // A later version's lines pass through in their order, after this version's own.
+      {"-G", false, {"FremoaExtension,1", "steel,1,SS400", "case,2,G", "self_weight,on"},
+       {"FremoaExtension,1", "case,2,G", "steel,1,SS400", "self_weight,on"}},
+      {"--", false, {"length_2,a,,b"}, {"FremoaExtension,1", "length_2,a,,b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cases);
+    TestFrame m;
+    Fill(m, c.cases);
+    m.SetHeavySnow(c.heavySnow);
+    const Lines block = WriteDesignExtension(m, c.kept);
+    EXPECT_EQ(block, c.block);
+
+    // Read back into a model with the same loads, all 未分類, and the flag the other way.
+    TestFrame back;
+    Fill(back, std::string(c.cases.size(), '-'));
+    back.SetHeavySnow(!c.heavySnow);
+    const DesignExtension ext = ParseDesignExtension(block, back.GetLoadCount(), 40);
+    ApplyDesignExtension(ext, back);
+    EXPECT_EQ(Cases(back), Cases(m));
+    EXPECT_EQ(back.GetHeavySnow(), c.heavySnow);
+    EXPECT_EQ(WriteDesignExtension(back, ext.others), block);
+  }
+}
+
+TEST(DesignExtension, ReadsWhatItDoesNotWrite) {
+  // heavy_snow,0 and cases in any order are read; the block written again is the tidy one.
+  const Lines block = {"FremoaExtension,1", "case,3,K", "heavy_snow,0", "case,1,P"};
+  const DesignExtension ext = ParseDesignExtension(block, 3, 1);
+  EXPECT_FALSE(ext.heavySnow);
+  TestFrame m;
+  Fill(m, "GGG");
+  m.SetHeavySnow(true);
+  ApplyDesignExtension(ext, m);
+  EXPECT_EQ(Cases(m), "P-K");
+  EXPECT_FALSE(m.GetHeavySnow());
+  EXPECT_EQ(WriteDesignExtension(m, ext.others), (Lines{"FremoaExtension,1", "case,1,P", "case,3,K"}));
+}
+
+TEST(DesignExtension, RefusesNamingTheLine) {
+  struct Case {
+    Lines block;
+    int line;            // in the file, the header on line 30
+    const char* reason;  // part of the message
+  } cases[] = {
+      {{}, 30, "FremoaExtension,1"},
+      {{"FremoaExtension,2"}, 30, "FremoaExtension,1"},
+      {{"FremoaExtension,1", ""}, 31, "空の行"},
+      {{"FremoaExtension,1", "heavy_snow,1", "no comma"}, 32, "項目名"},
+      {{"FremoaExtension,1", "Case,1,G"}, 31, "項目名"},
+      {{"FremoaExtension,1", ",1,G"}, 31, "項目名"},
+      {{"FremoaExtension,1", "case,1"}, 31, "case,荷重番号,種別"},
+      {{"FremoaExtension,1", "case,1,G,"}, 31, "case,荷重番号,種別"},
+      {{"FremoaExtension,1", "case,x,G"}, 31, "正しい整数値ではありません"},
+      {{"FremoaExtension,1", "case,0,G"}, 31, "荷重 0 はありません（荷重は 3 個）"},
+      {{"FremoaExtension,1", "case,4,G"}, 31, "荷重 4 はありません"},
+      {{"FremoaExtension,1", "case,2,g"}, 31, "種別「g」はありません"},
+      {{"FremoaExtension,1", "case,2,"}, 31, "種別「」はありません"},
+      {{"FremoaExtension,1", "case,2,G", "case,2,G"}, 32, "荷重 2 の種別が 2 度あります"},
+      {{"FremoaExtension,1", "heavy_snow,yes"}, 31, "heavy_snow,1"},
+      {{"FremoaExtension,1", "heavy_snow"}, 31, "項目名"},
+      {{"FremoaExtension,1", "heavy_snow,1", "heavy_snow,1"}, 32, "多雪区域の行が 2 度"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block.empty() ? std::string("(nothing)") : c.block.back());
+    try {
+      ParseDesignExtension(c.block, 3, 30);
+      ADD_FAILURE() << "accepted";
+    } catch (const FileFormatError& e) {
+      const std::string message = e.what();
+      const std::string where = "設計書ファイルの " + std::to_string(c.line) + " 行目（拡張部の " +
+                                std::to_string(c.line - 29) + " 行目）を読めません: ";
+      EXPECT_EQ(message.rfind(where, 0), 0u) << message;
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fremoa

@@ -209,8 +209,28 @@ void Tyamagata_pin::HeightChanged() {
 }
 
 void Tyamagata_pin::ClampLoads() {
-  TBaseRamen::ClampLoads();
+  // A distributed beam load covers the whole span, the left half or the right half of the
+  // span it was last fitted to (or of the present one), and keeps covering the same part.
   const int halfWidth = FWidth / 2;
+  const int fitted = FFittedWidth;
+  for (int i = 0; i < FLoadCount; ++i) {
+    TLoadObject& load = LoadAt(i);
+    if (load.GetKind() != TLoadObject::kDistributed || load.GetPosition() != TLoadObject::kBeam) continue;
+    const int p0 = load.Getpoint(0), p1 = load.Getpoint(1);
+    const bool whole = p0 <= 0 && (p1 >= FWidth || p1 >= fitted);
+    if (whole) {
+      load.SetPoint(0, 0);
+      load.SetPoint(1, FWidth);
+    } else if (p0 >= fitted / 2 || p0 >= halfWidth) {
+      load.SetPoint(0, halfWidth);
+      load.SetPoint(1, FWidth);
+    } else {
+      load.SetPoint(0, 0);
+      load.SetPoint(1, halfWidth);
+    }
+  }
+  FFittedWidth = FWidth;
+  TBaseRamen::ClampLoads();
   for (int i = 0; i < FLoadCount; ++i) {
     TLoadObject& load = LoadAt(i);
     const int kind = load.GetKind();
@@ -219,18 +239,6 @@ void Tyamagata_pin::ClampLoads() {
         member == TLoadObject::kRightColumn || member == TLoadObject::kLeftColumn;
     if (kind == TLoadObject::kConcentrated && onColumn && load.Getpoint(0) == 0) {
       load.SetPoint(0, 1);
-    }
-    if (kind == TLoadObject::kDistributed && member == TLoadObject::kBeam) {
-      const bool whole = load.Getpoint(0) == 0 && load.Getpoint(1) == FWidth;
-      if (!whole) {
-        if (load.Getpoint(0) >= halfWidth) {
-          load.SetPoint(0, halfWidth);
-          load.SetPoint(1, FWidth);
-        } else {
-          load.SetPoint(0, 0);
-          load.SetPoint(1, halfWidth);
-        }
-      }
     }
     if (kind == TLoadObject::kDistributed && onColumn) {
       if (load.Getpoint(0) >= FColumnLength) {  // the roof side above the eave

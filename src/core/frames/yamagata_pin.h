@@ -30,6 +30,14 @@ class Tyamagata_pin : public TBaseRamen {
   void DrawFrame(Canvas& bitmap) override;
   void DrawLoad(Canvas& bitmap, int index) override;
   void DrawMoments(Canvas& bitmap) override;
+
+ protected:
+  void LoadsReplaced() override { FFittedWidth = FWidth; }
+
+ private:
+  // The span the loads were last fitted to: a distributed beam load keeps covering the
+  // whole span, the left half or the right half of it when the span changes.
+  int FFittedWidth = 100;
 };
 
 }  // namespace fremoa

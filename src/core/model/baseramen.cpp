@@ -24,6 +24,12 @@ void TBaseRamen::ClampLoads() {
   }
 }
 
+void TBaseRamen::ApplyGeometryRules() {
+  HeightChanged();
+  WidthChanged();
+  ClampLoads();
+}
+
 void TBaseRamen::Calculate() {
   FBeamMoments.fill(0.0f);
   FRightColumnMoments.fill(0.0f);
@@ -201,6 +207,7 @@ void TBaseRamen::DeleteLoad(int i) {
 void TBaseRamen::ClearLoads() {
   for (auto& load : FLoads) load.reset();
   FLoadCount = 0;
+  LoadsReplaced();
 }
 
 void TBaseRamen::ResetDefaults() {

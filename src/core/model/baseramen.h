@@ -100,6 +100,9 @@ class TBaseRamen {
   // ---- shared behaviour ------------------------------------------------------------
   // Fits every load's points to the geometry; frame types run this first, then their rules.
   virtual void ClampLoads();
+  // Brings a model read from a file to what the setters would have made of it: the frame
+  // type's geometry rule (height, then width) and the load fitting.
+  void ApplyGeometryRules();
   // Zeroes the lists, sets the point counts, runs Compute.
   void Calculate();
 
@@ -176,6 +179,8 @@ class TBaseRamen {
   std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
 
   void AppendSummaryBlocks(std::string& report, const Extreme* largest) const;
+  // Called whenever the loads were replaced as a whole (read from a file, cleared).
+  virtual void LoadsReplaced() {}
 
   // The loads in use, for the frame types.
   TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }

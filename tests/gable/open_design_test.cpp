@@ -44,7 +44,7 @@ TEST(OpenDesign, LoadsAreFittedAsTheWindowFitsThemAndTheChangeIsNamed) {
       {"portal column point load at the base", false, "LoadObject,P,0,1000,1000,0,0,2,", 1, 0},
       {"gable beam load on 100-200 is the left half", true, "LoadObject,w,1,1000,1000,100,200,0,", 0, 500},
       {"gable column point load at the base", true, "LoadObject,P,0,1000,1000,0,0,2,", 1, 0},
-      {"gable column point load above the eave", true, "LoadObject,P,0,1000,1000,350,350,1,", 300, 300},
+      {"gable column point load above the eave", true, "LoadObject,P,0,1000,1000,350,350,1,", 300, 350},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -175,7 +175,8 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   if (load == nullptr) {
     const double Ib = FBeam.getState("Ix");
     const double Ic = FColumn.getState("Ix");
-    text = N(Ib) + "/" + N(Ic) + "*(" + FormatInt(FHeight) + "/" + FormatInt(FWidth) + ")" + kCrLf;
+    // Section properties are table values with two decimals.
+    text = Fmt2(Ib) + "/" + Fmt2(Ic) + "*(" + FormatInt(FHeight) + "/" + FormatInt(FWidth) + ")" + kCrLf;
     return;
   }
   const int kind = load->GetKind();
@@ -440,14 +441,14 @@ void Tmongata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
   if (load.GetPosition() == TLoadObject::kBeam) {
     direction = positive ? "下向き" : "上向き";
   } else {
-    direction = positive ? "左向き(−x)" : "右向き(+x)";
+    direction = positive ? "左向き(-x)" : "右向き(+x)";
   }
 }
 
 std::vector<std::string> Tmongata_pin::ConventionLines() const {
   return {
       "梁の一覧は左端から右端へ、柱の一覧は柱頭から柱脚へ、5cm ごとの値です。",
-      "荷重の向き：梁の荷重は正の値で下向き、柱の荷重 (集中・等分布) は正の値で左向き(−x) です。",
+      "荷重の向き：梁の荷重は正の値で下向き、柱の荷重 (集中・等分布) は正の値で左向き(-x) です。",
   };
 }
 

@@ -217,11 +217,11 @@ void Tyamagata_pin::ClampLoads() {
     TLoadObject& load = LoadAt(i);
     if (load.GetKind() != TLoadObject::kDistributed || load.GetPosition() != TLoadObject::kBeam) continue;
     const int p0 = load.Getpoint(0), p1 = load.Getpoint(1);
-    const bool whole = p0 <= 0 && (p1 >= FWidth || p1 >= fitted);
+    const bool whole = p0 <= 0 && p1 >= fitted;
     if (whole) {
       load.SetPoint(0, 0);
       load.SetPoint(1, FWidth);
-    } else if (p0 >= fitted / 2 || p0 >= halfWidth) {
+    } else if (p0 >= fitted / 2) {
       load.SetPoint(0, halfWidth);
       load.SetPoint(1, FWidth);
     } else {
@@ -297,7 +297,8 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
 
   std::vector<std::string> lines;
   if (load == nullptr) {
-    lines.push_back(N(fc.Ib) + "/" + N(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" +
+    // Section properties are table values with two decimals.
+    lines.push_back(Fmt2(fc.Ib) + "/" + Fmt2(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" +
                     FormatInt(FBeamLength) + ")");
     lines.push_back(N(h) + "^2*(" + N(k) + "+3)+" + N(f) + "*(3*" + N(h) + "+" + N(f) + ")");
   } else {
@@ -693,6 +694,7 @@ GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double k, d
 }  // namespace
 
 void Tyamagata_pin::Compute() {
+  if (FLoadCount == 0) return;
   double k = 0, alpha = 0;
   FrameConstants(*this, k, alpha);
   std::vector<GableDiagram> diagrams;
@@ -713,6 +715,7 @@ void Tyamagata_pin::Compute() {
 }
 
 double Tyamagata_pin::MomentAt(int list, double x) const {
+  if (FLoadCount == 0) return 0.0;
   double k = 0, alpha = 0;
   FrameConstants(*this, k, alpha);
   double sum = 0.0;
@@ -787,7 +790,7 @@ void Tyamagata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
                                  std::string& direction) const {
   TBaseRamen::DescribeLoad(load, member, direction);
   const bool positive = load.GetSize(0) >= 0;
-  const char* toLeft = "左向き(−x)";
+  const char* toLeft = "左向き(-x)";
   const char* toRight = "右向き(+x)";
   switch (SelectCase(load, FWidth)) {
     case GableCase::ConcLeftRafter: member = "左梁"; break;
@@ -811,7 +814,7 @@ std::vector<std::string> Tyamagata_pin::ConventionLines() const {
   return {
       "左梁の一覧は左の軒から棟へ、右梁の一覧は棟から右の軒へ (梁に沿って)、柱の一覧は柱脚から柱頭へ、5cm ごとの値です。",
       "荷重の向き：梁の荷重は正の値で下向き (水平投影の長さあたり)、柱の集中荷重は正の値で右向き(+x)、"
-      "柱と屋根面の等分布荷重は正の値で左向き(−x) (屋根面は鉛直投影の長さあたり) です。",
+      "柱と屋根面の等分布荷重は正の値で左向き(-x) (屋根面は鉛直投影の長さあたり) です。",
   };
 }
 

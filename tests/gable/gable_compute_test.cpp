@@ -81,9 +81,10 @@ TEST(GableCompute, LoadsAddUpAndARecalculationStartsAfresh) {
   }
 }
 
-TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileStops) {
+TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileCarriesIntoTheBase) {
   // A design file brings a concentrated column load at height 0, which the frame's own
-  // fitting never leaves: the calculation stops with a floating-point error.
+  // fitting (and so every way of opening a file) never leaves. Taken as it stands, the load
+  // goes straight into the pinned base: no moment anywhere, and no division by its height.
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "P", L::kConcentrated, 10000, 100, 100, L::kLeftColumn);
   std::vector<std::string> lines = g->SaveToLines();
@@ -92,7 +93,10 @@ TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileStops) {
   auto fromFile = std::make_unique<Tyamagata_pin>();
   fromFile->LoadFromLines(lines);
   ASSERT_EQ(fromFile->GetLoad(0).Getpoint(0), 0);
-  EXPECT_THROW(fromFile->Calculate(), FloatError);
+  ASSERT_NO_THROW(fromFile->Calculate());
+  for (int i = 0; i < fromFile->GetColumnPoints(); ++i) {
+    EXPECT_NEAR(fromFile->LeftColumnMoments()[i], 0.0f, 1e-5) << i;
+  }
 }
 
 }  // namespace

@@ -314,13 +314,18 @@ struct PortalDiagram {
   }
 };
 
-PortalDiagram DiagramOf(const TLoadObject& load, const Tkouzai& beam, const Tkouzai& column,
-                        int height, int width) {
+PortalDiagram DiagramOf(const TLoadObject& load, double stiffnessRatio, int height, int width) {
   PortalDiagram d;
   const int kind = load.GetKind();
   const int position = load.GetPosition();
   if ((kind != 0 && kind != 1) || position < 0 || position > 2) return d;
-  const LoadQuantities q = Quantities(load, beam, column, height, width);
+  LoadQuantities q;
+  q.h = height * 0.01;
+  q.l = width * 0.01;
+  q.k = stiffnessRatio;
+  q.P = load.GetSize(0) * 0.001;
+  q.a = load.Getpoint(0) * 0.01;
+  q.b = (position == TLoadObject::kBeam ? q.l : q.h) - q.a;
   const double k = q.k;
   d.position = position;
   d.W = width;
@@ -366,9 +371,9 @@ PortalDiagram DiagramOf(const TLoadObject& load, const Tkouzai& beam, const Tkou
 void Tmongata_pin::Compute() {
   std::vector<PortalDiagram> diagrams;
   diagrams.reserve(static_cast<std::size_t>(FLoadCount));
-  for (int n = 0; n < FLoadCount; ++n) {
-    diagrams.push_back(DiagramOf(LoadAt(n), FBeam, FColumn, FHeight, FWidth));
-  }
+  if (FLoadCount == 0) return;
+  const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
+  for (int n = 0; n < FLoadCount; ++n) diagrams.push_back(DiagramOf(LoadAt(n), k, FHeight, FWidth));
   const auto fill = [&](float* list, int count, int which) {
     for (int j = 0; j < count; ++j) {
       double sum = 0.0;
@@ -382,9 +387,11 @@ void Tmongata_pin::Compute() {
 }
 
 double Tmongata_pin::MomentAt(int list, double x) const {
+  if (FLoadCount == 0) return 0.0;
+  const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
   double sum = 0.0;
   for (int n = 0; n < FLoadCount; ++n) {
-    sum += DiagramOf(*FLoads[static_cast<std::size_t>(n)], FBeam, FColumn, FHeight, FWidth).At(list, x);
+    sum += DiagramOf(*FLoads[static_cast<std::size_t>(n)], k, FHeight, FWidth).At(list, x);
   }
   return CheckFinite(sum);
 }

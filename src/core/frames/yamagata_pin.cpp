@@ -172,8 +172,10 @@ struct FrameConstant {
 // x = xm belongs to the first segment when `firstHoldsKnee` is set.
 double Broken(double x, double y0, double xm, double ym, double xEnd, double yEnd,
               bool firstHoldsKnee) {
-  if (x < xm || (firstHoldsKnee && x == xm)) return y0 + (ym - y0) * Divide(x, xm);
-  return ym + (yEnd - ym) * Divide(x - xm, xEnd - xm);
+  // A knee at either end leaves one piece; its end value stands at the knee.
+  const bool first = x < xm || (firstHoldsKnee && x == xm);
+  if (first) return xm > 0.0 ? y0 + (ym - y0) * Divide(x, xm) : ym;
+  return xEnd > xm ? ym + (yEnd - ym) * Divide(x - xm, xEnd - xm) : ym;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// report, csv and draw: a design file calculated as the window's calculation button does
-// it, then written as the report text, as comma text or as the 800 x 600 picture.
+// report, csv and draw: a design file opened and calculated as the window's open and
+// calculation buttons do it, then written as the report text, as comma text or as the 800 x 600 picture.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -69,11 +69,18 @@ bool HasSections(const TBaseRamen& model) {
   return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
 }
 
+// Opens the design file as the window does; a notice of what was fitted goes to stderr.
+std::unique_ptr<TBaseRamen> Open(const std::string& path) {
+  OpenedDesign opened = OpenDesign(path);
+  if (!opened.notice.empty()) std::cerr << "fremoa: " << opened.notice << std::endl;
+  return std::move(opened.model);
+}
+
 // Opens the design file and runs the calculation button: the moment diagram (which
 // recalculates; the picture itself is not wanted here, so it goes nowhere), then the
 // report with values or expressions.
 std::string CalculatedReport(const std::string& path, bool expressions) {
-  std::unique_ptr<TBaseRamen> model = LoadDesignFile(path);
+  std::unique_ptr<TBaseRamen> model = Open(path);
   if (!HasSections(*model)) throw CommandAborted(kNoSection);
   NullCanvas bitmap;
   model->DrawFrame(bitmap);
@@ -118,7 +125,7 @@ int CmdDraw(const Args& args) {
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] FILE.rfd OUT.png");
-  std::unique_ptr<TBaseRamen> model = LoadDesignFile(o.files[0]);
+  std::unique_ptr<TBaseRamen> model = Open(o.files[0]);
   QImageCanvas bitmap;
   model->DrawFrame(bitmap);
   if (o.hasLoad) {

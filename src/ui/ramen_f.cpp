@@ -26,6 +26,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "frames/frametypes.h"
@@ -1072,32 +1074,44 @@ void TForm1::base_saveB1Click(QObject*) {
   FModel->SaveToFile(path.toStdString());
 }
 
-// The file is read into a fresh model of its own type first; only a file that has read
-// completely replaces the design, so a file that fails leaves the window as it was.
+// The file is read into a fresh model of its own type first, checked and fitted as every
+// way of opening a design does it; only a file that has read completely replaces the
+// design, so a file that fails leaves the window as it was. What the fitting changed is
+// shown once.
 void TForm1::base_loadB1Click(QObject*) {
   const QString path = ExecFileDialog(*od1_);
   if (path.isEmpty()) return;
   const std::vector<std::string> lines = ReadLineFile(path.toStdString());
   const int type = lines.empty() ? -1 : FrameTypeOfKindLine(lines.front());
   if (type < 0) throw CommandAborted(kNotDesignFile);
-  std::unique_ptr<TBaseRamen> loaded = CreateFrame(type);
-  loaded->LoadFromLines(lines);
+  OpenedDesign opened = OpenDesignLines(lines);
   std::string columnName;
   std::string beamName;
-  loaded->GetColumnName(columnName);
-  loaded->GetBeamName(beamName);
+  opened.model->GetColumnName(columnName);
+  opened.model->GetBeamName(beamName);
 
   {
     const QSignalBlocker block(rm_kouCB);
     rm_kouCB->setCurrentIndex(type);
   }
   rm_kouCBChange(this);
-  FModel = std::move(loaded);
+  FModel = std::move(opened.model);
 
+  // The controls show the opened model; no setter runs again, so nothing is refitted.
+  const std::pair<QScrollBar*, int> shown[] = {{rm_beamSB, FModel->GetBeamLength()},
+                                              {rm_columnSB, FModel->GetColumnLength()},
+                                              {rm_heightSB, FModel->GetHeight()},
+                                              {rm_widthSB, FModel->GetWidth()}};
+  for (const auto& [bar, value] : shown) {
+    const QSignalBlocker block(bar);
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+  }
+  rm_beamE->setText(Num(FModel->GetBeamLength()));
+  rm_columnE->setText(Num(FModel->GetColumnLength()));
   rm_heightE->setText(Num(FModel->GetHeight()));
   rm_widthE->setText(Num(FModel->GetWidth()));
-  rm_heightEExit(rm_heightE);
-  rm_heightEExit(rm_widthE);
+  FModel->DrawFrame(*FBitmap);
+  WholeBitmapView();
 
   bc_columnE->setText(U(columnName));
   bc_beamE->setText(U(beamName));
@@ -1110,6 +1124,7 @@ void TForm1::base_loadB1Click(QObject*) {
     ld_listLB->addItem(U(name));
   }
   FFillingLoadList = false;
+  if (!opened.notice.empty()) ShowMessage(U(opened.notice));
 }
 
 }  // namespace fremoa

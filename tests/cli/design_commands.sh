@@ -37,7 +37,7 @@ tr -d '\r' <report.txt >report.lf
 grep -qx '▼建物の大きさ' report.lf || fail "report: no heading"
 grep -qx '6,m×3,m' report.lf || fail "report: size line"
 grep -A1 -x '▼Ｖa＝P･b/l \[kN\]' report.lf | grep -qx '5' || fail "report: Va of the beam load"
-grep -A1 -x '▼Ｍp＝(Ｐ･a･b/2l)(4k+3/(2k+3)) \[kN･m\]' report.lf | grep -qx '9.375' ||
+grep -A1 -x '▼Ｍp＝(Ｐ･a･b/(2l))･(4k+3)/(2k+3) \[kN･m\]' report.lf | grep -qx '9.375' ||
   fail "report: moment under the load"
 grep -q '荷重名：風荷重 >>左柱の等分布荷重' report.lf || fail "report: second load"
 grep -qx '▼梁（右）のモーメント一覧(pt/5cm)' report.lf || fail "report: beam moment list"

@@ -36,8 +36,8 @@ expect_in_report "荷重名：ホイスト >>梁の集中荷重"
 expect_in_report "荷重名：風(左柱) >>左柱の等分布荷重"
 expect_in_report "荷重名：風(左屋根) >>左柱の等分布荷重"
 expect_in_report "荷重名：クレーン水平 >>右柱の集中荷重"
-expect_in_report "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f)"
-expect_in_report "Md=P(h-a)+He･h"
+expect_in_report "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f) [kN･m]"
+expect_in_report "Md=P(h-a)+He･h [kN･m]"
 # The four moment blocks of a gable frame, the left rafter's included.
 for heading in "▼梁（右）の最大モーメント" "▼左梁の最大モーメント" "▼右柱の最大モーメント" \
   "▼左柱の最大モーメント" "▼左梁のモーメント一覧(pt/5cm)"; do
@@ -74,12 +74,12 @@ err=$("$FREMOA" draw --load 6 "$FIXTURE" "$work/none.png" 2>&1)
 [ $? -eq 2 ] && [ ! -e "$work/none.png" ] && [[ "$err" == *"荷重番号 6"* ]] ||
   fail "draw --load 6: want exit 2, no file and a message; got '$err'"
 
-# ---- a column section with Ix 0: the calculation stops with a message -------------------
+# ---- a column section with Ix 0: refused when the file is opened, naming the line --------
 iconv -f CP932 -t UTF-8 "$FIXTURE" | sed '7s/,4715\.63,/,0,/' | iconv -f UTF-8 -t CP932 >"$work/zero.rfd"
 out=$("$FREMOA" report "$work/zero.rfd" 2>"$work/err")
 rc=$?
-[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "0 による除算" "$work/err" ||
-  fail "report with Ix 0: want exit 2, no report and the division message; got exit $rc, '$(cat "$work/err")'"
+[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "7 行目" "$work/err" ||
+  fail "report with Ix 0: want exit 2, no report and the message naming line 7; got exit $rc, '$(cat "$work/err")'"
 
 if [ $failures -ne 0 ]; then
   echo "$failures gable command case(s) failed" >&2

@@ -23,22 +23,23 @@ TEST(GableCompute, NoLoadsLeaveEveryListAtZero) {
   for (float v : g.LeftColumnMoments()) ASSERT_EQ(v, 0.0f);
 }
 
-TEST(GableCompute, WorkedRafterLoadUsesTheReportsLines) {
+TEST(GableCompute, WorkedRafterLoad) {
   // 10 kN at 250 cm on the left rafter of the 1000/300/400 frame (rafter 510 cm): the lines
-  // give Mb = -2.4*3 = -7.2, Mc = 12.5 - 2.4*4 = 2.9 and Mp = 18.75 - 2.4*3.5 = 10.35, the
-  // load standing at s = 255 cm along the rafter.
+  // give H = 2.4013, Mb = -2.4013*3 = -7.20404, Mc = 12.5 - 2.4013*4 = 2.895 and
+  // Mp = 18.75 - 2.4013*3.5 = 10.345, the load standing at s = 255 cm along the rafter;
+  // the lists use the unrounded H, so the rounded values here hold to 0.01.
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "P1", L::kConcentrated, 10000, 250, 250, L::kBeam);
   g->Calculate();
   EXPECT_EQ(g->GetBeamPoints(), 102);
   EXPECT_EQ(g->GetColumnPoints(), 60);
-  EXPECT_NEAR(g->LeftBeamMoments()[0], 7.2, 1e-4);     // the eave, tension on top
-  EXPECT_NEAR(g->LeftBeamMoments()[51], -10.35, 1e-4);  // under the load
-  EXPECT_NEAR(g->LeftBeamMoments()[50], 7.2 - (7.2 + 10.35) * 250 / 255, 1e-4);
-  EXPECT_NEAR(g->BeamMoments()[0], -2.9, 1e-4);  // the ridge, tension underneath
-  EXPECT_NEAR(g->BeamMoments()[101], -2.9 + (2.9 + 7.2) * 505 / 510, 1e-4);
-  EXPECT_NEAR(g->LeftColumnMoments()[59], -7.2 * 295 / 300, 1e-4);  // tension outside
-  EXPECT_NEAR(g->RightColumnMoments()[59], 7.2 * 295 / 300, 1e-4);
+  EXPECT_NEAR(g->LeftBeamMoments()[0], 7.204, 0.01);     // the eave, tension on top
+  EXPECT_NEAR(g->LeftBeamMoments()[51], -10.345, 0.01);  // under the load
+  EXPECT_NEAR(g->LeftBeamMoments()[50], 7.204 - (7.204 + 10.345) * 250 / 255, 0.01);
+  EXPECT_NEAR(g->BeamMoments()[0], -2.895, 0.01);  // the ridge, tension underneath
+  EXPECT_NEAR(g->BeamMoments()[101], -2.895 + (2.895 + 7.204) * 505 / 510, 0.01);
+  EXPECT_NEAR(g->LeftColumnMoments()[59], -7.204 * 295 / 300, 0.01);  // tension outside
+  EXPECT_NEAR(g->RightColumnMoments()[59], 7.204 * 295 / 300, 0.01);
   EXPECT_EQ(g->LeftColumnMoments()[0], 0.0f);  // the pinned bases
   EXPECT_EQ(g->RightColumnMoments()[0], 0.0f);
   // Entries past the point counts stay untouched.
@@ -80,9 +81,10 @@ TEST(GableCompute, LoadsAddUpAndARecalculationStartsAfresh) {
   }
 }
 
-TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileStops) {
+TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileCarriesIntoTheBase) {
   // A design file brings a concentrated column load at height 0, which the frame's own
-  // fitting never leaves: the calculation stops with a floating-point error.
+  // fitting (and so every way of opening a file) never leaves. Taken as it stands, the load
+  // goes straight into the pinned base: no moment anywhere, and no division by its height.
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "P", L::kConcentrated, 10000, 100, 100, L::kLeftColumn);
   std::vector<std::string> lines = g->SaveToLines();
@@ -91,7 +93,10 @@ TEST(GableCompute, UnfittedColumnLoadAtTheBaseFromAFileStops) {
   auto fromFile = std::make_unique<Tyamagata_pin>();
   fromFile->LoadFromLines(lines);
   ASSERT_EQ(fromFile->GetLoad(0).Getpoint(0), 0);
-  EXPECT_THROW(fromFile->Calculate(), FloatError);
+  ASSERT_NO_THROW(fromFile->Calculate());
+  for (int i = 0; i < fromFile->GetColumnPoints(); ++i) {
+    EXPECT_NEAR(fromFile->LeftColumnMoments()[i], 0.0f, 1e-5) << i;
+  }
 }
 
 }  // namespace

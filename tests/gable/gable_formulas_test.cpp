@@ -44,9 +44,9 @@ int MarkerCount(const std::string& formulas) {
 TEST(GableFormulas, FrameConstant) {
   auto g = MakeGable(1000, 300, 400, 2000, 2000);
   EXPECT_EQ(Formulas(*g, nullptr), "k=(Ib/Ic)*(h/s)\r\n@0\r\nα=h^2(k+3)+f(3h+f)\r\n@1\r\n");
-  // k is taken with the eave height over the rafter length: 300/510 gives 0.59.
+  // k is taken with the eave height over the rafter length: 300/510 gives 0.5882.
   EXPECT_EQ(Expressions(*g, nullptr),
-            (std::vector<std::string>{"2000/2000*(300/510)", "3^2*(0.59+3)+1*(3*3+1)"}));
+            (std::vector<std::string>{"2000/2000*(300/510)", "3^2*(0.5882+3)+1*(3*3+1)"}));
 }
 
 TEST(GableFormulas, WorkedRafterLoad) {
@@ -55,18 +55,18 @@ TEST(GableFormulas, WorkedRafterLoad) {
   const TLoadObject load = MakeLoad("P1", L::kConcentrated, 10000, 250, 250, L::kBeam);
   EXPECT_EQ(Formulas(*g, &load),
             "荷重名：P1 >>梁の集中荷重\r\n"
-            "Va=P･b/l\r\n@0\r\n"
-            "Ve=P･a/l\r\n@1\r\n"
-            "H=Ha=-He=P･a/4l^2 * 6h･b･l+f(3l^2-4a^2)/α\r\n@2\r\n"
-            "Mb=Md=-H･h\r\n@3\r\n"
-            "Mc=P･a/2-H(h+f)\r\n@4\r\n"
-            "Mp=Va･a-H(h+2f･a/l)\r\n@5\r\n"
+            "Va=P･b/l [kN]\r\n@0\r\n"
+            "Ve=P･a/l [kN]\r\n@1\r\n"
+            "H=Ha=-He=P･a/(4l^2)･(6h･b･l+f(3l^2-4a^2))/α [kN]\r\n@2\r\n"
+            "Mb=Md=-H･h [kN･m]\r\n@3\r\n"
+            "Mc=P･a/2-H(h+f) [kN･m]\r\n@4\r\n"
+            "Mp=Va･a-H(h+2f･a/l) [kN･m]\r\n@5\r\n"
             "\r\n");
   EXPECT_EQ(Expressions(*g, &load),
             (std::vector<std::string>{
                 "10*7.5/10", "10*2.5/10",
-                "10*2.5/(4*10^2)*(6*3*7.5*10+1*(3*10^2-4*2.5^2))/42.29", "-2.4*3",
-                "10*2.5/2-2.4*(3+1)", "7.5*2.5-2.4*(3+2*1*2.5/10)"}));
+                "10*2.5/(4*10^2)*(6*3*7.5*10+1*(3*10^2-4*2.5^2))/42.2941", "-2.4013*3",
+                "10*2.5/2-2.4013*(3+1)", "7.5*2.5-2.4013*(3+2*1*2.5/10)"}));
 }
 
 TEST(GableFormulas, ConcentratedRightColumnInTheLeftColumnsConventions) {
@@ -75,23 +75,23 @@ TEST(GableFormulas, ConcentratedRightColumnInTheLeftColumnsConventions) {
   const TLoadObject load = MakeLoad("H1", L::kConcentrated, 10000, 150, 150, L::kRightColumn);
   EXPECT_EQ(Formulas(*g, &load),
             "荷重名：H1 >>右柱の集中荷重\r\n"
-            "-Va=Ve=P･a/l\r\n@0\r\n"
-            "Ha=-P･a/4 * k(3h-a^2/h)+3(2h+f)/α\r\n@1\r\n"
-            "He=-P-Ha\r\n@2\r\n"
-            "Mf=He･a\r\n@3\r\n"
-            "Mb=-Ha･h\r\n@4\r\n"
-            "Mc=-P･a/2-Ha(h+f)\r\n@5\r\n"
-            "Md=P(h-a)+He･h\r\n@6\r\n"
+            "-Va=Ve=P･a/l [kN]\r\n@0\r\n"
+            "Ha=-P･a/4･(k(3h-a^2/h)+3(2h+f))/α [kN]\r\n@1\r\n"
+            "He=-P-Ha [kN]\r\n@2\r\n"
+            "Mf=He･a [kN･m]\r\n@3\r\n"
+            "Mb=-Ha･h [kN･m]\r\n@4\r\n"
+            "Mc=-P･a/2-Ha(h+f) [kN･m]\r\n@5\r\n"
+            "Md=P(h-a)+He･h [kN･m]\r\n@6\r\n"
             "\r\n");
   const std::vector<std::string> lines = Expressions(*g, &load);
   ASSERT_EQ(lines.size(), 7u);
   const float Ha = EvaluateExpression(lines[1]);
   EXPECT_NEAR(Ha, -2.29, 0.005);  // -(10*1.5/4)*(0.59*(9-0.75)+21)/42.29
-  EXPECT_EQ(lines[2], "-10--2.29");
-  EXPECT_EQ(lines[3], "-7.71*1.5");
-  EXPECT_EQ(lines[4], "--2.29*3");
-  EXPECT_EQ(lines[5], "-10*1.5/2--2.29*(3+1)");
-  EXPECT_EQ(lines[6], "10*(3-1.5)+-7.71*3");
+  EXPECT_EQ(lines[2], "-10--2.2922");
+  EXPECT_EQ(lines[3], "-7.7078*1.5");
+  EXPECT_EQ(lines[4], "--2.2922*3");
+  EXPECT_EQ(lines[5], "-10*1.5/2--2.2922*(3+1)");
+  EXPECT_EQ(lines[6], "10*(3-1.5)+-7.7078*3");
 }
 
 TEST(GableFormulas, DistributedColumnLinesSayWhatTheyCompute) {
@@ -100,24 +100,24 @@ TEST(GableFormulas, DistributedColumnLinesSayWhatTheyCompute) {
   const TLoadObject right = MakeLoad("w", L::kDistributed, 5000, 0, 300, L::kRightColumn);
   const std::vector<std::string> rf = SplitLines(Formulas(*g, &right));
   ASSERT_EQ(rf.size(), 14u);
-  EXPECT_EQ(rf[7], "Mb= Ha･h");
-  EXPECT_EQ(rf[9], "Md= -He･h-w･h^2/2");
-  EXPECT_EQ(rf[11], "Mc=-He(h+f)-Ve･l/2-w･h(h/2+f)");
+  EXPECT_EQ(rf[7], "Mb=Ha･h [kN･m]");
+  EXPECT_EQ(rf[9], "Md=-He･h-w･h^2/2 [kN･m]");
+  EXPECT_EQ(rf[11], "Mc=-He(h+f)-Ve･l/2-w･h(h/2+f) [kN･m]");
   const std::vector<std::string> re = Expressions(*g, &right);
   ASSERT_EQ(re.size(), 6u);
-  EXPECT_EQ(re[3], "-3.53*3");
-  EXPECT_EQ(re[4], "--11.47*3-5*3^2/2");
+  EXPECT_EQ(re[3], "-3.5252*3");
+  EXPECT_EQ(re[4], "--11.4748*3-5*3^2/2");
 
   // Span 10 m, eaves 3 m, ridge 4 m, Ib = 2 Ic, 5 kN/m on the left column: the ridge
   // moment is 2.85 kN·m with tension underneath (the stiffness solution); the line gives
-  // it within the rounding of its two-decimal numbers.
+  // it within the rounding of its four-decimal numbers.
   TLoadObject left = MakeLoad("w", L::kDistributed, 5000, 0, 300, L::kLeftColumn);
   const std::vector<std::string> lf = SplitLines(Formulas(*g, &left));
   ASSERT_EQ(lf.size(), 14u);
-  EXPECT_EQ(lf[11], "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f)");
+  EXPECT_EQ(lf[11], "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f) [kN･m]");
   const std::vector<std::string> le = Expressions(*g, &left);
   ASSERT_EQ(le.size(), 6u);
-  EXPECT_EQ(le[5], "-11.47*(3+1)+2.25*10/2+5*3*(3/2+1)");
+  EXPECT_EQ(le[5], "-11.4748*(3+1)+2.25*10/2+5*3*(3/2+1)");
   EXPECT_NEAR(EvaluateExpression(le[5]), 2.85, 0.03);
   ASSERT_TRUE(g->AddLoad(left));
   const GableOracle o(*g);
@@ -125,12 +125,12 @@ TEST(GableFormulas, DistributedColumnLinesSayWhatTheyCompute) {
 
   // The roof sides' ridge lines.
   const TLoadObject leftRoof = MakeLoad("w", L::kDistributed, 5000, 301, 400, L::kLeftColumn);
-  EXPECT_EQ(SplitLines(Formulas(*g, &leftRoof))[11], "Mc= -Ha(h+f) + Va･l/2+w･f^2/2");
+  EXPECT_EQ(SplitLines(Formulas(*g, &leftRoof))[11], "Mc=-Ha(h+f)+Va･l/2+w･f^2/2 [kN･m]");
   const TLoadObject rightRoof = MakeLoad("w", L::kDistributed, 5000, 301, 400, L::kRightColumn);
-  EXPECT_EQ(SplitLines(Formulas(*g, &rightRoof))[11], "Mc= He(h+f) - Ve･l/2-w･f^2/2");
+  EXPECT_EQ(SplitLines(Formulas(*g, &rightRoof))[11], "Mc=He(h+f)-Ve･l/2-w･f^2/2 [kN･m]");
   const std::vector<std::string> rr = Expressions(*g, &rightRoof);
   ASSERT_EQ(rr.size(), 6u);
-  EXPECT_EQ(rr[5], "2.6*(3+1)-1.75*10/2-5*1^2/2");
+  EXPECT_EQ(rr[5], "2.5985*(3+1)-1.75*10/2-5*1^2/2");
 }
 
 TEST(GableFormulas, CaseSelectionTitlesAndLineCounts) {

@@ -14,16 +14,12 @@
 namespace fremoa::test {
 namespace {
 
-// Every list point within 3% of the frame's largest moment, which is what the
-// two-decimal expression lines allow. The floor is 0.02 kN·m, or more on a tall frame: a
-// reaction written with two decimals is off by up to 0.005 kN, and the moments built from
-// it by that times its lever arm, at most the ridge height (it matters only for tiny
-// moments, such as a column load 1 cm above the base).
+// Every list point within 0.5% of the frame's largest moment plus 0.01 kN·m: the lists
+// come from unrounded values, so only the single-precision storage of the lists is left.
 void ExpectMatchesOracle(Tyamagata_pin& g) {
   g.Calculate();
   const GableOracle o(g);
-  const double floor = std::max(0.02, 0.005 * g.GetHeight() / 100.0);
-  const double tol = std::max(0.03 * o.f.MaxAbsMoment(), floor);
+  const double tol = 0.005 * o.f.MaxAbsMoment() + 0.01;
   const double B = g.GetBeamLength();
   int bad = 0;
   std::ostringstream first;

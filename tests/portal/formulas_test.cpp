@@ -86,18 +86,18 @@ TEST(PortalFormulas, PointLoadAtMidSpanLines) {
             "荷重名：P1 >>梁の集中荷重\r\n"
             "▼Ｖa＝P･b/l [kN]\r\n@0\r\n"
             "▼Ｖd＝P･a/l [kN]\r\n@1\r\n"
-            "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN･m]\r\n@2\r\n"
+            "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN]\r\n@2\r\n"
             "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]\r\n@3\r\n"
-            "▼Ｍp＝(Ｐ･a･b/2l)(4k+3/(2k+3)) [kN･m]\r\n@4\r\n");
+            "▼Ｍp＝(Ｐ･a･b/(2l))･(4k+3)/(2k+3) [kN･m]\r\n@4\r\n");
   EXPECT_EQ(Expressions(*m, &load),
             "10*3/6\r\n"
             "10*3/6\r\n"
             "3*10*3*3/(2*3*6)*1/(2*0.5+3)\r\n"
-            "-1.88*3\r\n"
+            "-1.875*3\r\n"
             "(10*3*3)/(2*6)*(4*0.5+3)/(2*0.5+3)\r\n");
   // A negative load turns the computed thrust negative: two minus signs in a row.
   const TLoadObject up = MakeLoad("P2", 0, -10000, 300, 300, 0);
-  EXPECT_EQ(SplitLines(Expressions(*m, &up))[3], "--1.88*3");
+  EXPECT_EQ(SplitLines(Expressions(*m, &up))[3], "--1.875*3");
 }
 
 TEST(PortalFormulas, PointLoadOnTheRightColumnNamesItsOwnPlaces) {
@@ -106,8 +106,8 @@ TEST(PortalFormulas, PointLoadOnTheRightColumnNamesItsOwnPlaces) {
   EXPECT_EQ(Formulas(*m, &load),
             "荷重名：H1 >>右柱の集中荷重\r\n"
             "▼Ｖa＝-Ｖd＝-P･a/l [kN]\r\n@0\r\n"
-            "▼Ｈa＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]\r\n@1\r\n"
-            "▼Ｈd＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]\r\n@2\r\n"
+            "▼Ｈa＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]\r\n@1\r\n"
+            "▼Ｈd＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]\r\n@2\r\n"
             "▼Ｍb＝-Ｈa･h [kN･m]\r\n@3\r\n"
             "▼Ｍc＝Ｈd･h+P･b [kN･m]\r\n@4\r\n"
             "▼Ｍp＝Ｈd･a [kN･m]\r\n@5\r\n");
@@ -116,9 +116,9 @@ TEST(PortalFormulas, PointLoadOnTheRightColumnNamesItsOwnPlaces) {
             "-(10*1)/(6)\r\n"
             "-(3*3^2+1*(3*3^2-1^2))/(2*3^3*(2*1+3))*10*1\r\n"
             "-10+(3*3^2+1*(3*3^2-1^2))/(2*3^3*(2*1+3))*10*1\r\n"
-            "--1.96*3\r\n"
-            "-8.04*3+10*2\r\n"
-            "-8.04*1\r\n");
+            "--1.963*3\r\n"
+            "-8.037*3+10*2\r\n"
+            "-8.037*1\r\n");
 }
 
 TEST(PortalFormulas, KindsWithoutFormulas) {

@@ -47,9 +47,9 @@ TEST(PortalReport, WorkedExampleWithValues) {
   const std::size_t load = IndexOf(lines, "荷重名：P1 >>梁の集中荷重");
   const std::vector<std::string> want = {
       "▼Ｖa＝P･b/l [kN]", "5",      "▼Ｖd＝P･a/l [kN]", "5",
-      "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN･m]", "1.875",
-      "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", "-5.64",
-      "▼Ｍp＝(Ｐ･a･b/2l)(4k+3/(2k+3)) [kN･m]", "9.375",
+      "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN]", "1.875",
+      "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", "-5.625",
+      "▼Ｍp＝(Ｐ･a･b/(2l))･(4k+3)/(2k+3) [kN･m]", "9.375",
   };
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines.at(load + 1 + i), want[i]) << i;
 

@@ -11,6 +11,10 @@
 namespace fremoa {
 namespace {
 
+// The sheet up to the blocks that close it (the load list, node moments, reactions and
+// conventions, checked with the real frames).
+std::string Body(const std::string& text) { return text.substr(0, text.find("▼荷重一覧")); }
+
 using test::TestFrame;
 
 const std::string kSep = "-----------------------------------------------------------";
@@ -87,7 +91,7 @@ TEST(Report, WholeReportWithValues) {
       "▼梁（右）のモーメント一覧(pt/5cm)\r\n0,-1.5,2.25" + k15Breaks +
       "▼右柱の最大モーメント\r\n4.568 [kN･m]\r\n"
       "▼右柱のモーメント一覧(pt/5cm)\r\n1,-4.5679" + k15Breaks;
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(Body(text), expected);
 }
 
 // The expressions are shown behind "=" and nothing is evaluated, so a line that cannot be
@@ -98,7 +102,7 @@ TEST(Report, ExpressionsMode) {
   f.loadExpressions = "10*3/5\r\n2*x/0\r\n";
   std::string text;
   f.BuildReport(false, text);
-  EXPECT_EQ(text, Head("5", "3", "5", "3") + "k=(Ib/Ic)*(h/s)\r\n=5/4\r\n\r\n" + kSep + "\r\n" +
+  EXPECT_EQ(Body(text), Head("5", "3", "5", "3") + "k=(Ib/Ic)*(h/s)\r\n=5/4\r\n\r\n" + kSep + "\r\n" +
                       "荷重名：P1 >>梁の集中荷重\r\n▼Ｖa＝P･b/l [kN]\r\n=10*3/5\r\n"
                       "▼Ｖd＝P･a/l [kN]\r\n=2*x/0\r\n" + kSep + "\r\n");
 }
@@ -133,7 +137,7 @@ TEST(Report, NoLoadsAndNoMoments) {
   f.frameExpressions = "(100/200)*(3/5)\r\n";
   std::string text;
   f.BuildReport(true, text);
-  EXPECT_EQ(text, Head("5", "3", "5", "3") + "k=(Ib/Ic)*(h/s)\r\n0.3\r\n\r\n" + kSep + "\r\n");
+  EXPECT_EQ(Body(text), Head("5", "3", "5", "3") + "k=(Ib/Ic)*(h/s)\r\n0.3\r\n\r\n" + kSep + "\r\n");
 }
 
 // After a calculation every list is filled except the left beam's, whose block is left out;
@@ -149,7 +153,7 @@ TEST(Report, MomentBlocksAfterCalculate) {
   std::string text;
   f.BuildReport(true, text);
   const std::string moments = text.substr(text.rfind(kSep + "\r\n") + kSep.size() + 2);
-  EXPECT_EQ(moments,
+  EXPECT_EQ(Body(moments),
             "▼梁（右）の最大モーメント\r\n0.5 [kN･m]\r\n\r\n"
             "▼梁（右）のモーメント一覧(pt/5cm)\r\n-0.5,-0.5" + k15Breaks +
             "▼右柱の最大モーメント\r\n1.5 [kN･m]\r\n"
@@ -176,7 +180,7 @@ TEST(Report, MarkersPickLinesByNumber) {
 
   f.frameFormulas = "a\r\n@2\r\nb\r\n@0\r\nc\r\n@01\r\n";
   f.BuildReport(true, text);
-  EXPECT_EQ(text, Head("5", "3", "5", "3") + "a\r\n6\r\nb\r\n2\r\nc\r\n4\r\n\r\n" + kSep + "\r\n");
+  EXPECT_EQ(Body(text), Head("5", "3", "5", "3") + "a\r\n6\r\nb\r\n2\r\nc\r\n4\r\n\r\n" + kSep + "\r\n");
 }
 
 // Every way the report stops leaves the text as the caller passed it.

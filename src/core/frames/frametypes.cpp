@@ -4,6 +4,9 @@
 #include "frames/yamagata_pin.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
+#include "platform/numfmt.h"
+
+#include <array>
 
 namespace fremoa {
 
@@ -31,6 +34,105 @@ std::unique_ptr<TBaseRamen> LoadDesignFile(const std::string& path) {
   std::unique_ptr<TBaseRamen> model = CreateFrame(type);
   model->LoadFromLines(lines);
   return model;
+}
+
+namespace {
+
+// The lines of the design file that hold the sections and the first load.
+constexpr int kBeamLine = 6;
+constexpr int kColumnLine = 7;
+constexpr int kFirstLoadLine = 19;
+
+[[noreturn]] void Refuse(int lineNo, const std::string& reason) {
+  throw FileFormatError("設計書ファイルの " + std::to_string(lineNo) + " 行目を読めません: " + reason);
+}
+
+// The kind and member codes as the load line writes them (before they are narrowed to a
+// byte): fields 3 and 8 of "LoadObject,name,kind,size0,size1,point0,point1,member,".
+void CheckLoadCodes(const std::string& line, int lineNo) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.push_back(line.substr(start, comma - start));
+  }
+  if (fields.size() < 8) return;  // LoadFromLines has refused it already
+  const int kind = ParseInt(fields[2]);
+  const int member = ParseInt(fields[7]);
+  if (kind != TLoadObject::kConcentrated && kind != TLoadObject::kDistributed) {
+    Refuse(lineNo, "荷重の種類 " + std::to_string(kind) + " はありません (0 集中荷重、1 等分布荷重)。");
+  }
+  if (member != TLoadObject::kBeam && member != TLoadObject::kRightColumn &&
+      member != TLoadObject::kLeftColumn) {
+    Refuse(lineNo, "荷重の部材 " + std::to_string(member) + " はありません (0 梁、1 右柱、2 左柱)。");
+  }
+}
+
+void CheckSection(const Tkouzai& section, int lineNo, const char* what) {
+  if (section.getKind() == 0) return;  // not set: the calculation says so itself
+  const double ix = section.getState("Ix");
+  if (!(ix > 0.0)) {
+    Refuse(lineNo, std::string(what) + "の断面二次モーメント Ix が 0 以下です。");
+  }
+}
+
+std::string Change(const std::string& what, int before, int after, const char* unit) {
+  return what + " " + std::to_string(before) + "→" + std::to_string(after) + unit;
+}
+
+}  // namespace
+
+OpenedDesign OpenDesignLines(const std::vector<std::string>& lines) {
+  const int type = lines.empty() ? -1 : FrameTypeOfKindLine(lines.front());
+  if (type < 0) throw FileFormatError("このファイルは設計書ファイルではありません。");
+  OpenedDesign opened;
+  opened.model = CreateFrame(type);
+  TBaseRamen& m = *opened.model;
+  m.LoadFromLines(lines);
+  for (int i = 0; i < m.GetLoadCount(); ++i) {
+    CheckLoadCodes(lines[static_cast<std::size_t>(kFirstLoadLine - 1 + i)], kFirstLoadLine + i);
+  }
+  CheckSection(m.GetBeam(), kBeamLine, "梁");
+  CheckSection(m.GetColumn(), kColumnLine, "柱");
+
+  const int lengths[4] = {m.GetBeamLength(), m.GetColumnLength(), m.GetHeight(), m.GetWidth()};
+  std::vector<std::array<int, 2>> points;
+  for (int i = 0; i < m.GetLoadCount(); ++i) {
+    points.push_back({m.GetLoad(i).Getpoint(0), m.GetLoad(i).Getpoint(1)});
+  }
+  m.ApplyGeometryRules();
+
+  std::vector<std::string> changes;
+  const int after[4] = {m.GetBeamLength(), m.GetColumnLength(), m.GetHeight(), m.GetWidth()};
+  const char* names[4] = {"梁の長さ", "柱の長さ", "高さ", "スパン"};
+  for (int i = 0; i < 4; ++i) {
+    if (lengths[i] != after[i]) changes.push_back(Change(names[i], lengths[i], after[i], " cm"));
+  }
+  for (int i = 0; i < m.GetLoadCount(); ++i) {
+    const TLoadObject& load = m.GetLoad(i);
+    const auto& was = points[static_cast<std::size_t>(i)];
+    if (was[0] == load.Getpoint(0) && was[1] == load.Getpoint(1)) continue;
+    changes.push_back("荷重「" + load.Getname() + "」の位置 " + std::to_string(was[0]) + "～" +
+                      std::to_string(was[1]) + "→" + std::to_string(load.Getpoint(0)) + "～" +
+                      std::to_string(load.Getpoint(1)) + " cm");
+  }
+  if (!changes.empty()) {
+    opened.notice = "設計書の値を骨組に合わせました: ";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      if (i > 0) opened.notice += "、";
+      opened.notice += changes[i];
+    }
+  }
+  return opened;
+}
+
+OpenedDesign OpenDesign(const std::string& path) {
+  std::vector<std::string> lines;
+  try {
+    lines = ReadLineFile(path);
+  } catch (const ConversionError& e) {
+    throw FileFormatError(std::string("設計書ファイルを読めません: ") + e.what());
+  }
+  return OpenDesignLines(lines);
 }
 
 }  // namespace fremoa

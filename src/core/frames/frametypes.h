@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/baseramen.h"
 
@@ -21,5 +22,19 @@ int FrameTypeOfKindLine(const std::string& line);
 // names no frame type raises FileFormatError("このファイルは設計書ファイルではありません。");
 // read errors propagate as LoadFromFile raises them.
 std::unique_ptr<TBaseRamen> LoadDesignFile(const std::string& path);
+
+// A design file as the window, `report`, `csv` and `draw` all take it: read, checked,
+// and brought to what the setters would have made of it (the frame type's geometry rule,
+// then the load fitting: a column point load at 0 stands at 1 cm, one above the eave at
+// the eave, beam loads inside the span). `notice` is empty when nothing changed, else one
+// line saying what was changed ("設計書の値を骨組に合わせました: ...").
+// Besides what LoadFromLines refuses, a load whose kind or member code the frame type does
+// not know and a set section with Ix <= 0 raise FileFormatError naming the line.
+struct OpenedDesign {
+  std::unique_ptr<TBaseRamen> model;
+  std::string notice;
+};
+OpenedDesign OpenDesign(const std::string& path);
+OpenedDesign OpenDesignLines(const std::vector<std::string>& lines);
 
 }  // namespace fremoa

@@ -10,6 +10,7 @@
 #include "frames/mongata_pin.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
@@ -23,13 +24,15 @@ constexpr const char* kCrLf = "\r\n";
 struct LoadQuantities {
   double h = 0;  // height
   double l = 0;  // span
-  float k = 0;   // stiffness ratio of beam to column
+  double k = 0;  // stiffness ratio of beam to column
   double P = 0;  // force, or intensity of a distributed load
-  float a = 0;   // beam: from the left end; column: above the base
-  float b = 0;   // beam: to the right end; column: to the top
+  double a = 0;  // beam: from the left end; column: above the base
+  double b = 0;  // beam: to the right end; column: to the top
 };
 
-std::string N(double v) { return Fmt2(v); }
+// A number as the expression lines write it: four decimals, so that every printed result
+// follows from the printed numbers.
+std::string N(double v) { return Fmt4(v); }
 
 // Appends a formula line and its marker line.
 void Formula(std::string& text, const char* line, int marker) {
@@ -75,10 +78,10 @@ void Tmongata_pin::ClampLoads() {
 namespace {
 
 // The stiffness ratio k = (Ib / Ic) * (h / l); a column without Ix raises FloatError.
-float StiffnessRatio(const Tkouzai& beam, const Tkouzai& column, int height, int width) {
+double StiffnessRatio(const Tkouzai& beam, const Tkouzai& column, int height, int width) {
   const double Ib = beam.getState("Ix");
   const double Ic = column.getState("Ix");
-  return ToSingle(Divide(Ib, Ic) * Divide(height, width));
+  return Divide(Ib, Ic) * Divide(height, width);
 }
 
 LoadQuantities Quantities(const TLoadObject& load, const Tkouzai& beam, const Tkouzai& column,
@@ -88,8 +91,8 @@ LoadQuantities Quantities(const TLoadObject& load, const Tkouzai& beam, const Tk
   q.l = width * 0.01;
   q.k = StiffnessRatio(beam, column, height, width);
   q.P = load.GetSize(0) * 0.001;
-  q.a = ToSingle(load.Getpoint(0) * 0.01);
-  q.b = ToSingle((load.GetPosition() == TLoadObject::kBeam ? q.l : q.h) - q.a);
+  q.a = load.Getpoint(0) * 0.01;
+  q.b = (load.GetPosition() == TLoadObject::kBeam ? q.l : q.h) - q.a;
   return q;
 }
 
@@ -120,38 +123,38 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
     Line(t, " >>梁の集中荷重");
     Formula(t, "▼Ｖa＝P･b/l [kN]", 0);
     Formula(t, "▼Ｖd＝P･a/l [kN]", 1);
-    Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN･m]", 2);
+    Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN]", 2);
     Formula(t, "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", 3);
-    Formula(t, "▼Ｍp＝(Ｐ･a･b/2l)(4k+3/(2k+3)) [kN･m]", 4);
+    Formula(t, "▼Ｍp＝(Ｐ･a･b/(2l))･(4k+3)/(2k+3) [kN･m]", 4);
   } else if (kind == 0 && position == 1) {
     // A horizontal load at height a overturns the frame the same way on either column,
     // so Va is the left column's; the moments are named at their own places: Mb at the
     // unloaded corner, Mc at the loaded corner, Mp at the load.
     Line(t, " >>右柱の集中荷重");
     Formula(t, "▼Ｖa＝-Ｖd＝-P･a/l [kN]", 0);
-    Formula(t, "▼Ｈa＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]", 1);
-    Formula(t, "▼Ｈd＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]", 2);
+    Formula(t, "▼Ｈa＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]", 1);
+    Formula(t, "▼Ｈd＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]", 2);
     Formula(t, "▼Ｍb＝-Ｈa･h [kN･m]", 3);
     Formula(t, "▼Ｍc＝Ｈd･h+P･b [kN･m]", 4);
     Formula(t, "▼Ｍp＝Ｈd･a [kN･m]", 5);
   } else if (kind == 0 && position == 2) {
     Line(t, " >>左柱の集中荷重");
     Formula(t, "▼Ｖa＝-Ｖd＝-P･a/l [kN]", 0);
-    Formula(t, "▼Ｈa＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]", 1);
-    Formula(t, "▼Ｈd＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN･m]", 2);
+    Formula(t, "▼Ｈa＝-P+(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]", 1);
+    Formula(t, "▼Ｈd＝-(3h^2+k(3h^2-a^2))/(2h^3(2k+3))･P･a [kN]", 2);
     Formula(t, "▼Ｍb＝-Ｈa･h-P･b [kN･m]", 3);
     Formula(t, "▼Ｍc＝Ｈd･h [kN･m]", 4);
     Formula(t, "▼Ｍp＝-Ｈa･a [kN･m]", 5);
   } else if (kind == 1 && position == 0) {
     Line(t, " >>梁の等分布荷重");
     Formula(t, "▼Ｖa＝Ｖd＝w･l/2 [kN]", 0);
-    Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝(w･l^2/4h)･(1/(2k+3)) [kN]", 1);
+    Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝(w･l^2/(4h))･(1/(2k+3)) [kN]", 1);
     Formula(t, "▼Ｍb＝Ｍc＝-Ｈa･h [kN･m]", 2);
     Formula(t, "▼Ｍmax＝(wl^2/8)*((2k+1)/(2k+3)) [kN･m]", 3);
   } else if (kind == 1 && position == 1) {
     Line(t, " >>右柱の等分布荷重");
     Formula(t, "▼Ｖa＝-Ｖd＝-(w･h^2)/(2･l) [kN]", 0);
-    Formula(t, "▼Ｈa＝-(5ｋ+6)w/(8(2k+3))･h [kN]", 1);
+    Formula(t, "▼Ｈa＝-(5k+6)w/(8(2k+3))･h [kN]", 1);
     Formula(t, "▼Ｈd＝-(11k+18)w/(8(2k+3))･h [kN]", 2);
     Formula(t, "▼Ｍb＝Ｈa･h [kN･m]", 3);
     Formula(t, "▼Ｍc＝-Ｈd･h-w･h^2/2 [kN･m]", 4);
@@ -160,7 +163,7 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
     Line(t, " >>左柱の等分布荷重");
     Formula(t, "▼Ｖa＝-Ｖd＝-(w･h^2)/(2･l) [kN]", 0);
     Formula(t, "▼Ｈa＝-(11k+18)w/(8(2k+3))･h [kN]", 1);
-    Formula(t, "▼Ｈd＝-(5ｋ+6)w/(8(2k+3))･h [kN]", 2);
+    Formula(t, "▼Ｈd＝-(5k+6)w/(8(2k+3))･h [kN]", 2);
     Formula(t, "▼Ｍb＝Ｈa･h+w･h^2/2 [kN･m]", 3);
     Formula(t, "▼Ｍc＝-Ｈd･h [kN･m]", 4);
     t += kCrLf;
@@ -172,7 +175,8 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   if (load == nullptr) {
     const double Ib = FBeam.getState("Ix");
     const double Ic = FColumn.getState("Ix");
-    text = N(Ib) + "/" + N(Ic) + "*(" + FormatInt(FHeight) + "/" + FormatInt(FWidth) + ")" + kCrLf;
+    // Section properties are table values with two decimals.
+    text = Fmt2(Ib) + "/" + Fmt2(Ic) + "*(" + FormatInt(FHeight) + "/" + FormatInt(FWidth) + ")" + kCrLf;
     return;
   }
   const int kind = load->GetKind();
@@ -187,7 +191,7 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   const std::string P = N(q.P), a = N(q.a), b = N(q.b), h = N(q.h), l = N(q.l), k = N(q.k);
   std::string t;
   if (kind == 0 && position == 0) {
-    const float H = ToSingle(Divide(3 * q.P * q.a * q.b, 2 * q.h * q.l) * Divide(1, 2 * q.k + 3.0));
+    const double H = Divide(3 * q.P * q.a * q.b, 2 * q.h * q.l) * Divide(1, 2 * q.k + 3.0);
     Line(t, P + "*" + b + "/" + l);
     Line(t, P + "*" + a + "/" + l);
     Line(t, "3*" + P + "*" + a + "*" + b + "/(2*" + h + "*" + l + ")" + "*1/(2*" + k + "+3)");
@@ -195,8 +199,8 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
     Line(t, "(" + P + "*" + a + "*" + b + ")/(2*" + l + ")*(4*" + k + "+3)/(2*" + k + "+3)");
   } else if (kind == 0) {
     const double X = ColumnPointTerm(q);
-    const float R1 = ToSingle(-q.P + X);
-    const float R2 = ToSingle(-X);
+    const double R1 = -q.P + X;
+    const double R2 = -X;
     const std::string term =
         "(3*" + h + "^2+" + k + "*(3*" + h + "^2-" + a + "^2))/(2*" + h + "^3*(2*" + k + "+3))*" + P + "*" + a;
     Line(t, "-(" + P + "*" + a + ")/(" + l + ")");
@@ -214,15 +218,15 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
       Line(t, N(R1) + "*" + a);
     }
   } else if (position == 0) {
-    const float H = ToSingle(Divide(q.P * q.l * q.l, 4 * q.h) * Divide(1, 2 * q.k + 3.0));
+    const double H = Divide(q.P * q.l * q.l, 4 * q.h) * Divide(1, 2 * q.k + 3.0);
     Line(t, P + "*" + l + "/2");
     Line(t, "(" + P + "*" + l + "^2/(4*" + h + "))*(1/(2*" + k + "+3))");
     Line(t, "-" + N(H) + "*" + h);
     Line(t, "(" + P + "*" + l + "^2/8)*((2*" + k + "+1)/(2*" + k + "+3))");
   } else {
     const double den = 8 * (2 * q.k + 3.0);
-    const float Q1 = ToSingle(Divide(-(11 * q.k + 18.0) * q.P * q.h, den));
-    const float Q2 = ToSingle(Divide(-(5 * q.k + 6.0) * q.P * q.h, den));
+    const double Q1 = Divide(-(11 * q.k + 18.0) * q.P * q.h, den);
+    const double Q2 = Divide(-(5 * q.k + 6.0) * q.P * q.h, den);
     const std::string q1 = "-(11*" + k + "+18)*" + P + "/(8*(2*" + k + "+3))*" + h;
     const std::string q2 = "-(5*" + k + "+6)*" + P + "/(8*(2*" + k + "+3))*" + h;
     Line(t, "-(" + P + "*" + h + "^2)/(2*" + l + ")");
@@ -241,138 +245,218 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   text = std::move(t);
 }
 
+// ---- moment distribution ---------------------------------------------------------------
+
 namespace {
 
-// list[i] += value, the sum stored in single precision.
-inline void Add(float& entry, double value) { entry = ToSingle(entry + CheckFinite(value)); }
+// One load's moment diagram on the four lists, from the load's unrounded quantities: each
+// piece is a straight line or a parabola between the members' ends and the load.
+struct PortalDiagram {
+  int kind = -1;  // 0 point on the beam, 1 point on a column, 2 uniform on the beam,
+                  // 3 uniform on a column, -1 none
+  int position = 0;
+  double W = 0, Hc = 0;  // span and height, cm
+  double ac = 0, bc = 0;  // beam: from the left end and to the right end; column: from
+                          // the base and from the top, cm
+  double P = 0;
+  double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
+
+  double Beam(double x) const {
+    switch (kind) {
+      case 0:
+        if (x <= ac && ac > 0.0) return M1 - (M1 + M2) * x / ac;
+        if (bc == 0.0) return 0.0;  // a load at the very right end carries into the column
+        return (M1 + M2) * (x - ac) / bc - M2;
+      case 1:
+        return position == 2 ? -M1 + (M4 + M1) * x / W : -M4 + (M1 + M4) * x / W;
+      case 2: {
+        const double d = x - W * 0.5;
+        return d * d * 4 * (M1 + M2) / (W * W) - M2;
+      }
+      case 3:
+        return (M1 - M3) * x / W - M1;
+      default:
+        return 0.0;
+    }
+  }
+
+  // x from the column's top.
+  double Column(bool right, double x) const {
+    switch (kind) {
+      case 0:
+      case 2: {
+        const double v = M1 - M1 * x / Hc;
+        return right ? v : -v;
+      }
+      case 1: {
+        const bool loaded = right == (position == 1);
+        if (!loaded) return M4 - M4 * x / Hc;
+        if (x <= bc && bc > 0.0) return M1 + (M2 - M1) * x / bc;
+        return ac > 0.0 ? M2 - M2 * (x - bc) / ac : M2;
+      }
+      case 3: {
+        const double bulge = P * x * (Hc - x) / 20000.0;
+        if (position == 1) return right ? -M3 + M3 * x / Hc - bulge : M1 - M1 * x / Hc;
+        return right ? M3 * x / Hc - M3 : M1 - M1 * x / Hc - bulge;
+      }
+      default:
+        return 0.0;
+    }
+  }
+
+  double At(int list, double x) const {
+    switch (list) {
+      case TBaseRamen::kListBeam: return Beam(x);
+      case TBaseRamen::kListRightColumn: return Column(true, x);
+      case TBaseRamen::kListLeftColumn: return Column(false, x);
+      default: return 0.0;
+    }
+  }
+};
+
+PortalDiagram DiagramOf(const TLoadObject& load, double stiffnessRatio, int height, int width) {
+  PortalDiagram d;
+  const int kind = load.GetKind();
+  const int position = load.GetPosition();
+  if ((kind != 0 && kind != 1) || position < 0 || position > 2) return d;
+  LoadQuantities q;
+  q.h = height * 0.01;
+  q.l = width * 0.01;
+  q.k = stiffnessRatio;
+  q.P = load.GetSize(0) * 0.001;
+  q.a = load.Getpoint(0) * 0.01;
+  q.b = (position == TLoadObject::kBeam ? q.l : q.h) - q.a;
+  const double k = q.k;
+  d.position = position;
+  d.W = width;
+  d.Hc = height;
+  d.P = q.P;
+  d.ac = q.a * 100.0;
+  d.bc = q.b * 100.0;
+  if (kind == 0 && position == 0) {
+    d.kind = 0;
+    d.M1 = Divide(3 * q.P * q.a * q.b, 2 * q.l) * Divide(1, 2 * k + 3);
+    d.M2 = Divide(q.P * q.a * q.b, 2 * q.l) * Divide(4 * k + 3, 2 * k + 3);
+  } else if (kind == 0) {
+    // M1 is the loaded column's top, M2 its value at the load, M4 the unloaded column's
+    // top: its base thrust times the height.
+    d.kind = 1;
+    const double X = ColumnPointTerm(q);
+    const double R1 = -q.P + X;
+    d.M1 = R1 * q.h + q.P * q.b;
+    d.M2 = R1 * q.a;
+    d.M4 = -X * q.h;
+  } else if (position == 0) {
+    d.kind = 2;
+    d.M1 = q.P * q.l * q.l / 4 * Divide(1, 2 * k + 3);
+    d.M2 = q.P * q.l * q.l / 8 * Divide(2 * k + 1, 2 * k + 3);
+  } else {
+    d.kind = 3;
+    const double den = 8 * (2 * k + 3);
+    const double Q1 = Divide(-(11 * k + 18) * q.P * q.h, den);
+    const double Q2 = Divide(-(5 * k + 6) * q.P * q.h, den);
+    if (position == 1) {
+      d.M1 = Q2 * q.h;
+      d.M3 = -Q1 * q.h - q.P * q.h * q.h / 2;
+    } else {
+      d.M1 = q.P * q.h * q.h / 2 + Q1 * q.h;
+      d.M3 = -Q2 * q.h;
+    }
+  }
+  return d;
+}
 
 }  // namespace
 
 void Tmongata_pin::Compute() {
-  const double W = FWidth;   // span, cm
-  const double Hc = FHeight;  // height, cm
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = LoadAt(n);
-    const int kind = load.GetKind();
-    const int position = load.GetPosition();
-    if ((kind != 0 && kind != 1) || position < 0 || position > 2) continue;
-    const LoadQuantities q = Quantities(load, FBeam, FColumn, FHeight, FWidth);
-    const double k = q.k;
-    const double ac = q.a * 100.0;  // the load's place in cm, as a and b
-    const double bc = q.b * 100.0;
+  std::vector<PortalDiagram> diagrams;
+  diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  if (FLoadCount == 0) return;
+  const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
+  for (int n = 0; n < FLoadCount; ++n) diagrams.push_back(DiagramOf(LoadAt(n), k, FHeight, FWidth));
+  const auto fill = [&](float* list, int count, int which) {
+    for (int j = 0; j < count; ++j) {
+      double sum = 0.0;
+      for (const PortalDiagram& d : diagrams) sum += d.At(which, 5.0 * j);
+      list[j] = ToSingle(CheckFinite(sum));
+    }
+  };
+  fill(FBeamMoments.data(), FBeamPoints, kListBeam);
+  fill(FRightColumnMoments.data(), FColumnPoints, kListRightColumn);
+  fill(FLeftColumnMoments.data(), FColumnPoints, kListLeftColumn);
+}
 
-    if (kind == 0 && position == 0) {
-      // Point load on the beam: straight lines from M1 at the corners to -M2 under the load.
-      const float M1 = ToSingle(Divide(3 * q.P * q.a * q.b, 2 * q.l) * Divide(1, 2 * k + 3));
-      const float M2 = ToSingle(Divide(q.P * q.a * q.b, 2 * q.l) * Divide(4 * k + 3, 2 * k + 3));
-      // The slopes of the two pieces; a piece without points is never divided out.
-      const double left = ac > 0.0 ? Divide(double(M1) + M2, ac) : 0.0;
-      const double right = bc > 0.0 ? Divide(double(M1) + M2, bc) : 0.0;
-      for (int j = 0; j < FBeamPoints; ++j) {
-        const double x = 5.0 * j;
-        double v;
-        if (x < ac) {
-          v = M1 - left * x;
-        } else if (bc == 0.0) {
-          v = 0.0;  // a load at the very right end carries straight into the column
-        } else {
-          v = right * (x - ac) - M2;
-        }
-        Add(FBeamMoments[j], v);
-      }
-      const double fall = Divide(M1, Hc);
-      for (int c = 0; c < FColumnPoints; ++c) {
-        const double v = M1 - fall * (5.0 * c);
-        Add(FRightColumnMoments[c], v);
-        Add(FLeftColumnMoments[c], -v);
-      }
-    } else if (kind == 0) {
-      // Horizontal point load on a column. M1 is the loaded column's top, M2 its value at
-      // the load, M4 the unloaded column's top: its base thrust times the height.
-      const double X = ColumnPointTerm(q);
-      const float R1 = ToSingle(-q.P + X);
-      const float R2 = ToSingle(-X);
-      const float M1 = ToSingle(R1 * q.h + q.P * q.b);
-      const float M2 = ToSingle(R1 * double(q.a));
-      const float M4 = ToSingle(R2 * q.h);
-      const double beamStart = position == 2 ? -M1 : -M4;
-      const double beamSlope = position == 2 ? Divide(double(M4) + M1, W) : Divide(double(M1) + M4, W);
-      for (int j = 0; j < FBeamPoints; ++j) {
-        Add(FBeamMoments[j], beamStart + beamSlope * (5.0 * j));
-      }
-      auto& loaded = position == 1 ? FRightColumnMoments : FLeftColumnMoments;
-      auto& other = position == 1 ? FLeftColumnMoments : FRightColumnMoments;
-      // The upper piece exists only above the load (bc > 0); the lower piece divides by the
-      // load's height, which only an unfitted load from a file leaves at 0: that division
-      // is made where the first lower point needs it.
-      const double upper = bc > 0.0 ? Divide(double(M2) - M1, bc) : 0.0;
-      double lower = 0.0;
-      bool haveLower = false;
-      const double fall = Divide(M4, Hc);
-      for (int c = 0; c < FColumnPoints; ++c) {
-        const double x = 5.0 * c;
-        double v;
-        if (x < bc) {
-          v = upper * x + M1;
-        } else {
-          if (!haveLower) {
-            lower = Divide(M2, ac);
-            haveLower = true;
-          }
-          v = M2 - lower * (x - bc);
-        }
-        Add(loaded[c], v);
-        Add(other[c], M4 - fall * x);
-      }
-    } else if (position == 0) {
-      // Uniform load on the beam: a parabola from M1 at the ends to -M2 at mid-span.
-      const float M1 = ToSingle(q.P * q.l * q.l / 4 * Divide(1, 2 * k + 3));
-      const float M2 = ToSingle(q.P * q.l * q.l / 8 * Divide(2 * k + 1, 2 * k + 3));
-      const double W2 = double(FWidth) * FWidth;
-      const double curve = Divide(4 * (double(M1) + M2), W2);
-      for (int j = 0; j < FBeamPoints; ++j) {
-        const double d = 5.0 * j - W * 0.5;
-        Add(FBeamMoments[j], d * d * curve - M2);
-      }
-      const double fall = Divide(M1, Hc);
-      for (int c = 0; c < FColumnPoints; ++c) {
-        const double v = M1 - fall * (5.0 * c);
-        Add(FRightColumnMoments[c], v);
-        Add(FLeftColumnMoments[c], -v);
-      }
-    } else {
-      // Uniform load on a column: the loaded column carries the straight line between its
-      // end values plus the simply supported parabola of the load.
-      const double den = 8 * (2 * k + 3);
-      const float Q1 = ToSingle(Divide(-(11 * k + 18) * q.P * q.h, den));
-      const float Q2 = ToSingle(Divide(-(5 * k + 6) * q.P * q.h, den));
-      float M1, M3;
-      if (position == 1) {
-        M1 = ToSingle(Q2 * q.h);
-        M3 = ToSingle(-Q1 * q.h - q.P * q.h * q.h / 2);
-      } else {
-        M1 = ToSingle(q.P * q.h * q.h / 2 + Q1 * q.h);
-        M3 = ToSingle(-Q2 * q.h);
-      }
-      const double beamSlope = Divide(double(M1) - M3, W);
-      for (int j = 0; j < FBeamPoints; ++j) {
-        Add(FBeamMoments[j], beamSlope * (5.0 * j) - M1);
-      }
-      const double slope1 = Divide(M1, Hc);
-      const double slope3 = Divide(M3, Hc);
-      for (int c = 0; c < FColumnPoints; ++c) {
-        const double x = 5.0 * c;
-        const double bulge = q.P * x * (Hc - x) / 20000.0;
-        if (position == 1) {
-          Add(FRightColumnMoments[c], -M3 + slope3 * x - bulge);
-          Add(FLeftColumnMoments[c], M1 - slope1 * x);
-        } else {
-          Add(FLeftColumnMoments[c], M1 - slope1 * x - bulge);
-          Add(FRightColumnMoments[c], slope3 * x - M3);
-        }
-      }
+double Tmongata_pin::MomentAt(int list, double x) const {
+  if (FLoadCount == 0) return 0.0;
+  const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
+  double sum = 0.0;
+  for (int n = 0; n < FLoadCount; ++n) {
+    sum += DiagramOf(*FLoads[static_cast<std::size_t>(n)], k, FHeight, FWidth).At(list, x);
+  }
+  return CheckFinite(sum);
+}
+
+std::vector<double> Tmongata_pin::LoadPointsOn(int list) const {
+  std::vector<double> points;
+  for (int n = 0; n < FLoadCount; ++n) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    if (load.GetKind() != TLoadObject::kConcentrated) continue;
+    const int p = load.Getpoint(0);
+    if (list == kListBeam && load.GetPosition() == TLoadObject::kBeam) points.push_back(p);
+    const bool column = load.GetPosition() == TLoadObject::kRightColumn ||
+                        load.GetPosition() == TLoadObject::kLeftColumn;
+    // The column lists run from the top down: the load stands at h - a.
+    if ((list == kListRightColumn || list == kListLeftColumn) && column) {
+      points.push_back(static_cast<double>(FHeight) - p);
     }
   }
+  return points;
+}
+
+std::vector<TBaseRamen::AppliedForce> Tmongata_pin::AppliedForces() const {
+  std::vector<AppliedForce> forces;
+  const double l = FWidth * 0.01, h = FHeight * 0.01;
+  for (int n = 0; n < FLoadCount; ++n) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    const double P = load.GetSize(0) * 0.001;
+    const double a = load.Getpoint(0) * 0.01;
+    const int member = load.GetPosition();
+    const double x = member == TLoadObject::kRightColumn ? l : 0.0;
+    if (load.GetKind() == TLoadObject::kConcentrated) {
+      if (member == TLoadObject::kBeam) forces.push_back({0.0, -P, a, h});
+      else forces.push_back({-P, 0.0, x, a});
+    } else if (load.GetKind() == TLoadObject::kDistributed) {
+      if (member == TLoadObject::kBeam) forces.push_back({0.0, -P * l, l / 2, h});
+      else forces.push_back({-P * h, 0.0, x, h / 2});
+    }
+  }
+  return forces;
+}
+
+std::string Tmongata_pin::ListMemberName(int list) const {
+  return TBaseRamen::ListMemberName(list);
+}
+
+std::string Tmongata_pin::ListStartName(int list) const {
+  return list == kListBeam ? "左端" : "柱頭";
+}
+
+void Tmongata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
+                                std::string& direction) const {
+  TBaseRamen::DescribeLoad(load, member, direction);
+  const bool positive = load.GetSize(0) >= 0;
+  if (load.GetPosition() == TLoadObject::kBeam) {
+    direction = positive ? "下向き" : "上向き";
+  } else {
+    direction = positive ? "左向き(-x)" : "右向き(+x)";
+  }
+}
+
+std::vector<std::string> Tmongata_pin::ConventionLines() const {
+  return {
+      "梁の一覧は左端から右端へ、柱の一覧は柱頭から柱脚へ、5cm ごとの値です。",
+      "荷重の向き：梁の荷重は正の値で下向き、柱の荷重 (集中・等分布) は正の値で左向き(-x) です。",
+  };
 }
 
 }  // namespace fremoa

@@ -17,6 +17,14 @@ class Tmongata_pin : public TBaseRamen {
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
+  double MomentAt(int list, double x) const override;
+  std::vector<double> LoadPointsOn(int list) const override;
+  std::vector<AppliedForce> AppliedForces() const override;
+  std::string ListMemberName(int list) const override;
+  std::string ListStartName(int list) const override;
+  void DescribeLoad(const TLoadObject& load, std::string& member,
+                    std::string& direction) const override;
+  std::vector<std::string> ConventionLines() const override;
   void DrawFrame(Canvas& bitmap) override;
   void DrawLoad(Canvas& bitmap, int index) override;
   void DrawMoments(Canvas& bitmap) override;

@@ -3,6 +3,7 @@
 #include "frames/yamagata_pin.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -79,53 +80,53 @@ struct CaseText {
 const CaseText& FormulasOf(GableCase c) {
   static const CaseText kConcLeftColumn{
       " >>左柱の集中荷重",
-      {"-Va=Ve=P･a/l", "He=-P･a/4*k(3h-a^2/h)+3(2h+f)/α", "Ha=-P-He", "Mp=-Ha･a",
-       "Mb=-P(h-a)-Hah", "Mc=P･a/2+He(h+f)", "Md=He･h"}};
+      {"-Va=Ve=P･a/l", "He=-P･a/4･(k(3h-a^2/h)+3(2h+f))/α", "Ha=-P-He", "Mp=-Ha･a",
+       "Mb=-P(h-a)-Ha･h", "Mc=P･a/2+He(h+f)", "Md=He･h"}};
   // Written in the left column's conventions: the column tops' moments are positive for
   // tension inside, the ridge's for tension underneath.
   static const CaseText kConcRightColumn{
       " >>右柱の集中荷重",
-      {"-Va=Ve=P･a/l", "Ha=-P･a/4 * k(3h-a^2/h)+3(2h+f)/α", "He=-P-Ha", "Mf=He･a",
+      {"-Va=Ve=P･a/l", "Ha=-P･a/4･(k(3h-a^2/h)+3(2h+f))/α", "He=-P-Ha", "Mf=He･a",
        "Mb=-Ha･h", "Mc=-P･a/2-Ha(h+f)", "Md=P(h-a)+He･h"}};
   static const CaseText kConcLeftRafter{
       " >>梁の集中荷重",
-      {"Va=P･b/l", "Ve=P･a/l", "H=Ha=-He=P･a/4l^2 * 6h･b･l+f(3l^2-4a^2)/α", "Mb=Md=-H･h",
+      {"Va=P･b/l", "Ve=P･a/l", "H=Ha=-He=P･a/(4l^2)･(6h･b･l+f(3l^2-4a^2))/α", "Mb=Md=-H･h",
        "Mc=P･a/2-H(h+f)", "Mp=Va･a-H(h+2f･a/l)"}};
   static const CaseText kConcRightRafter{
       " >>梁の集中荷重",
-      {"Va=P･b/l", "Ve=P･a/l", "H=-Ha=He=P･b/4l^2 * 6h･a･l+f(3l^2-4b^2)/α", "Mb=Md=-H･h",
+      {"Va=P･b/l", "Ve=P･a/l", "H=Ha=-He=P･b/(4l^2)･(6h･a･l+f(3l^2-4b^2))/α", "Mb=Md=-H･h",
        "Mc=P･b/2-H(h+f)", "Mp=Ve･b-H(h+2f･b/l)"}};
   static const CaseText kDistWholeBeam{
       " >>梁の等分布荷重",
-      {"Va=Ve=wl/2", "H=Ha=-He=wl^2/32 * 8h+5f/α", "Mb=Md=-Hh", "Mc=wl^2/8 - H(h+f)"}};
+      {"Va=Ve=w･l/2", "H=Ha=-He=w･l^2/32･(8h+5f)/α", "Mb=Md=-H･h", "Mc=w･l^2/8-H(h+f)"}};
   static const CaseText kDistLeftHalf{
       " >>梁の等分布荷重",
-      {"Va=3wl/8", "Ve=wl/8", "H=Ha=-He=wl^2/64 * 8h+5f/α", "Mb=Md=-H･h",
-       "Mc=wl^2/16 - H(h+f)"}};
+      {"Va=3w･l/8", "Ve=w･l/8", "H=Ha=-He=w･l^2/64･(8h+5f)/α", "Mb=Md=-H･h",
+       "Mc=w･l^2/16-H(h+f)"}};
   static const CaseText kDistRightHalf{
       " >>梁の等分布荷重",
-      {"Va=wl/8", "Ve=3wl/8", "H=Ha=-He=wl^2/64 * 8h+5f/α", "Mb=Md=-H･h",
-       "Mc=wl^2/16 - H(h+f)"}};
+      {"Va=w･l/8", "Ve=3w･l/8", "H=Ha=-He=w･l^2/64･(8h+5f)/α", "Mb=Md=-H･h",
+       "Mc=w･l^2/16-H(h+f)"}};
   static const CaseText kDistLeftColumn{
       " >>左柱の等分布荷重",
-      {"Va=-Ve=h^2*W/2l", "Ha=-wh + (5hk+6(2h+f))/16α * w*h^2",
-       "He=-(5hk+6(2h+f))/16α * w･h^2", "Mb= -Ha･h-w･h^2/2", "Md=He･h",
+      {"Va=-Ve=h^2/(2l)･w", "Ha=-w･h+(5h･k+6(2h+f))/(16α)･w･h^2",
+       "He=-(5h･k+6(2h+f))/(16α)･w･h^2", "Mb=-Ha･h-w･h^2/2", "Md=He･h",
        "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f)"}};
   static const CaseText kDistLeftRoof{
       " >>左柱の等分布荷重",
-      {"Va=-Ve=f(2h+f)/2l * w", "Ha=wf - 8h^2(k+3)+5f(4h+f)/16α * f･w",
-       "He=8h^2(k+3)+5f(4h+f)/16α * f･w", "Mb= -Ha･h", "Md= He･h",
-       "Mc= -Ha(h+f) + Va･l/2+w･f^2/2"}};
+      {"Va=-Ve=f(2h+f)/(2l)･w", "Ha=w･f-(8h^2(k+3)+5f(4h+f))/(16α)･f･w",
+       "He=(8h^2(k+3)+5f(4h+f))/(16α)･f･w", "Mb=-Ha･h", "Md=He･h",
+       "Mc=-Ha(h+f)+Va･l/2+w･f^2/2"}};
   static const CaseText kDistRightColumn{
       " >>右柱の等分布荷重",
-      {"-Va=Ve=h^2*W/2l", "Ha=-(5hk+6(2h+f))/16α * w*h^2",
-       "He=-wh + (5hk+6(2h+f))/16α * w･h^2", "Mb= Ha･h", "Md= -He･h-w･h^2/2",
+      {"-Va=Ve=h^2/(2l)･w", "Ha=-(5h･k+6(2h+f))/(16α)･w･h^2",
+       "He=-w･h+(5h･k+6(2h+f))/(16α)･w･h^2", "Mb=Ha･h", "Md=-He･h-w･h^2/2",
        "Mc=-He(h+f)-Ve･l/2-w･h(h/2+f)"}};
   static const CaseText kDistRightRoof{
       " >>右柱の等分布荷重",
-      {"-Va=Ve=f(2h+f)/2l * w", "Ha=8h^2(k+3)+5f(4h+f)/16α * f･w",
-       "He=wf - 8h^2(k+3)+5f(4h+f)/16α * f･w", "Mb= -Ha･h", "Md= He･h",
-       "Mc= He(h+f) - Ve･l/2-w･f^2/2"}};
+      {"-Va=Ve=f(2h+f)/(2l)･w", "Ha=(8h^2(k+3)+5f(4h+f))/(16α)･f･w",
+       "He=w･f-(8h^2(k+3)+5f(4h+f))/(16α)･f･w", "Mb=-Ha･h", "Md=He･h",
+       "Mc=He(h+f)-Ve･l/2-w･f^2/2"}};
   switch (c) {
     case GableCase::ConcLeftColumn: return kConcLeftColumn;
     case GableCase::ConcRightColumn: return kConcRightColumn;
@@ -144,8 +145,15 @@ const CaseText& FormulasOf(GableCase c) {
   return kNone;
 }
 
+// The unit of a formula line: moments (named M...) in kN･m, forces in kN.
+const char* UnitOf(const char* formula) {
+  return formula[0] == 'M' ? " [kN･m]" : " [kN]";
+}
+
 // A number as the expression lines write it.
-std::string N(double v) { return Fmt2(v); }
+// A number as the expression lines write it: four decimals, so that every printed result
+// follows from the printed numbers.
+std::string N(double v) { return Fmt4(v); }
 
 // The rafter length for the current dimensions, whole centimetres, halves to even.
 int RafterLength(int width, int height, int columnLength) {
@@ -157,18 +165,17 @@ int RafterLength(int width, int height, int columnLength) {
 // The quantities of the frame constant: Ib, Ic, k and α.
 struct FrameConstant {
   double Ib = 0, Ic = 0;
-  float k = 0, alpha = 0;
+  double k = 0, alpha = 0;
 };
-
-// Adds `value` to a stored moment, keeping the list single precision.
-void AddTo(float& slot, double value) { slot = ToSingle(static_cast<double>(slot) + value); }
 
 // The value at x of the broken line through (0, y0), (xm, ym), (xEnd, yEnd). The point
 // x = xm belongs to the first segment when `firstHoldsKnee` is set.
 double Broken(double x, double y0, double xm, double ym, double xEnd, double yEnd,
               bool firstHoldsKnee) {
-  if (x < xm || (firstHoldsKnee && x == xm)) return y0 + (ym - y0) * Divide(x, xm);
-  return ym + (yEnd - ym) * Divide(x - xm, xEnd - xm);
+  // A knee at either end leaves one piece; its end value stands at the knee.
+  const bool first = x < xm || (firstHoldsKnee && x == xm);
+  if (first) return xm > 0.0 ? y0 + (ym - y0) * Divide(x, xm) : ym;
+  return xEnd > xm ? ym + (yEnd - ym) * Divide(x - xm, xEnd - xm) : ym;
 }
 
 }  // namespace
@@ -204,8 +211,28 @@ void Tyamagata_pin::HeightChanged() {
 }
 
 void Tyamagata_pin::ClampLoads() {
-  TBaseRamen::ClampLoads();
+  // A distributed beam load covers the whole span, the left half or the right half of the
+  // span it was last fitted to (or of the present one), and keeps covering the same part.
   const int halfWidth = FWidth / 2;
+  const int fitted = FFittedWidth;
+  for (int i = 0; i < FLoadCount; ++i) {
+    TLoadObject& load = LoadAt(i);
+    if (load.GetKind() != TLoadObject::kDistributed || load.GetPosition() != TLoadObject::kBeam) continue;
+    const int p0 = load.Getpoint(0), p1 = load.Getpoint(1);
+    const bool whole = p0 <= 0 && p1 >= fitted;
+    if (whole) {
+      load.SetPoint(0, 0);
+      load.SetPoint(1, FWidth);
+    } else if (p0 >= fitted / 2) {
+      load.SetPoint(0, halfWidth);
+      load.SetPoint(1, FWidth);
+    } else {
+      load.SetPoint(0, 0);
+      load.SetPoint(1, halfWidth);
+    }
+  }
+  FFittedWidth = FWidth;
+  TBaseRamen::ClampLoads();
   for (int i = 0; i < FLoadCount; ++i) {
     TLoadObject& load = LoadAt(i);
     const int kind = load.GetKind();
@@ -214,18 +241,6 @@ void Tyamagata_pin::ClampLoads() {
         member == TLoadObject::kRightColumn || member == TLoadObject::kLeftColumn;
     if (kind == TLoadObject::kConcentrated && onColumn && load.Getpoint(0) == 0) {
       load.SetPoint(0, 1);
-    }
-    if (kind == TLoadObject::kDistributed && member == TLoadObject::kBeam) {
-      const bool whole = load.Getpoint(0) == 0 && load.Getpoint(1) == FWidth;
-      if (!whole) {
-        if (load.Getpoint(0) >= halfWidth) {
-          load.SetPoint(0, halfWidth);
-          load.SetPoint(1, FWidth);
-        } else {
-          load.SetPoint(0, 0);
-          load.SetPoint(1, halfWidth);
-        }
-      }
     }
     if (kind == TLoadObject::kDistributed && onColumn) {
       if (load.Getpoint(0) >= FColumnLength) {  // the roof side above the eave
@@ -260,6 +275,7 @@ void Tyamagata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) 
   std::string out = "荷重名：" + load->Getname() + ct.title + kCrLf;
   for (std::size_t n = 0; n < ct.formulas.size(); ++n) {
     out += ct.formulas[n];
+    out += UnitOf(ct.formulas[n]);
     out += kCrLf;
     out += "@" + std::to_string(n) + kCrLf;
   }
@@ -274,16 +290,17 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
   fc.Ib = FBeam.getState("Ix");
   fc.Ic = FColumn.getState("Ix");
   const double h = FColumnLength * 0.01;
-  const float f = ToSingle((static_cast<double>(FHeight) - FColumnLength) * 0.01);
-  fc.k = ToSingle(Divide(fc.Ib, fc.Ic) *
+  const double f = (static_cast<double>(FHeight) - FColumnLength) * 0.01;
+  fc.k = (Divide(fc.Ib, fc.Ic) *
                   Divide(static_cast<double>(FColumnLength), static_cast<double>(FBeamLength)));
-  fc.alpha = ToSingle(h * h * (fc.k + 3.0) + f * (3.0 * h + f));
+  fc.alpha = h * h * (fc.k + 3.0) + f * (3.0 * h + f);
   const double k = fc.k;
   const double al = fc.alpha;
 
   std::vector<std::string> lines;
   if (load == nullptr) {
-    lines.push_back(N(fc.Ib) + "/" + N(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" +
+    // Section properties are table values with two decimals.
+    lines.push_back(Fmt2(fc.Ib) + "/" + Fmt2(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" +
                     FormatInt(FBeamLength) + ")");
     lines.push_back(N(h) + "^2*(" + N(k) + "+3)+" + N(f) + "*(3*" + N(h) + "+" + N(f) + ")");
   } else {
@@ -294,8 +311,8 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
       return;
     }
     const double P = load->GetSize(0) * 0.001;
-    const float a = ToSingle(load->Getpoint(0) * 0.01);
-    const float b = ToSingle((static_cast<double>(FWidth) - load->Getpoint(0)) * 0.01);
+    const double a = load->Getpoint(0) * 0.01;
+    const double b = (static_cast<double>(FWidth) - load->Getpoint(0)) * 0.01;
     const double l = FWidth * 0.01;
     const std::string sP = N(P), sa = N(a), sb = N(b), sl = N(l), sh = N(h), sf = N(f),
                       sk = N(k), sal = N(al);
@@ -304,9 +321,8 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
       case GableCase::ConcLeftColumn:
       case GableCase::ConcRightColumn: {
         // The reaction at the far base, then the one at the loaded base.
-        const float far = ToSingle(
-            -(P * a / 4.0) * Divide(k * (3.0 * h - Divide(double(a) * a, h)) + 3.0 * (2.0 * h + f), al));
-        const float near = ToSingle(-P - far);
+        const double far = -(P * a / 4.0) * Divide(k * (3.0 * h - Divide(double(a) * a, h)) + 3.0 * (2.0 * h + f), al);
+        const double near = -P - far;
         const std::string sFar = N(far), sNear = N(near);
         lines.push_back(sP + "*" + sa + "/" + sl);
         lines.push_back("-" + sP + "*" + sa + "/4*(" + sk + "*(3*" + sh + "-" + sa + "^2/" + sh +
@@ -335,13 +351,13 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
         // its own rafter's side (a on the left, b on the right), `o` the distance to the
         // other column, and Vn the reaction under the near column.
         const bool left = c == GableCase::ConcLeftRafter;
-        const float n = left ? a : b;
-        const float o = left ? b : a;
+        const double n = left ? a : b;
+        const double o = left ? b : a;
         const std::string& sn = left ? sa : sb;
         const std::string& so = left ? sb : sa;
-        const float Vn = ToSingle(Divide(P * o, l));
-        const float H = ToSingle(Divide(P * n, 4.0 * l * l) *
-                                 Divide(6.0 * h * o * l + f * (3.0 * l * l - 4.0 * double(n) * n), al));
+        const double Vn = Divide(P * o, l);
+        const double H = Divide(P * n, 4.0 * l * l) *
+                                 Divide(6.0 * h * o * l + f * (3.0 * l * l - 4.0 * double(n) * n), al);
         const std::string sH = N(H);
         lines.push_back(sP + "*" + sb + "/" + sl);
         lines.push_back(sP + "*" + sa + "/" + sl);
@@ -354,7 +370,7 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
         break;
       }
       case GableCase::DistWholeBeam: {
-        const float H = ToSingle(Divide(P * l * l * (8.0 * h + 5.0 * f), 32.0 * al));
+        const double H = Divide(P * l * l * (8.0 * h + 5.0 * f), 32.0 * al);
         const std::string sH = N(H);
         lines.push_back(sP + "*" + sl + "/2");
         lines.push_back(sP + "*" + sl + "^2/32*(8*" + sh + "+5*" + sf + ")/" + sal);
@@ -364,7 +380,7 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
       }
       case GableCase::DistLeftHalf:
       case GableCase::DistRightHalf: {
-        const float H = ToSingle(Divide(P * l * l * (8.0 * h + 5.0 * f), 64.0 * al));
+        const double H = Divide(P * l * l * (8.0 * h + 5.0 * f), 64.0 * al);
         const std::string sH = N(H);
         const std::string threeEighths = "3*" + sP + "*" + sl + "/8";
         const std::string oneEighth = sP + "*" + sl + "/8";
@@ -384,9 +400,9 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
       case GableCase::DistRightColumn: {
         // The share of the column load that the far base takes.
         const double shareFactor = Divide(5.0 * h * k + 6.0 * (2.0 * h + f), 16.0 * al);
-        const float V = ToSingle(Divide(P * h * h, 2.0 * l));
-        const float farH = ToSingle(-shareFactor * P * h * h);
-        const float nearH = ToSingle(shareFactor * P * h * h - P * h);
+        const double V = Divide(P * h * h, 2.0 * l);
+        const double farH = -shareFactor * P * h * h;
+        const double nearH = shareFactor * P * h * h - P * h;
         const std::string sV = N(V);
         const std::string vLine = sh + "^2/(2*" + sl + ")*" + sP;
         const std::string nearLine = "-" + sP + "*" + sh + "+(5*" + sh + "*" + sk + "+6*(2*" + sh +
@@ -418,9 +434,9 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
         // The share of the roof-side load that the far base takes.
         const double shareFactor =
             Divide(8.0 * h * h * (k + 3.0) + 5.0 * f * (4.0 * h + f), 16.0 * al);
-        const float V = ToSingle(Divide(P * f * (2.0 * h + f), 2.0 * l));
-        const float farH = ToSingle(shareFactor * f * P);
-        const float nearH = ToSingle(P * f - shareFactor * f * P);
+        const double V = Divide(P * f * (2.0 * h + f), 2.0 * l);
+        const double farH = shareFactor * f * P;
+        const double nearH = P * f - shareFactor * f * P;
         const std::string sV = N(V);
         const std::string vLine = sf + "*(2*" + sh + "+" + sf + ")/(2*" + sl + ")*" + sP;
         const std::string share = "(8*" + sh + "^2*(" + sk + "+3)+5*" + sf + "*(4*" + sh + "+" +
@@ -456,116 +472,352 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
 
 // ---- moment distribution ---------------------------------------------------------------
 
-void Tyamagata_pin::Compute() {
-  const int beamPoints = std::clamp(FBeamPoints, 0, kMaxBeamPoints);
-  const int columnPoints = std::clamp(FColumnPoints, 0, kMaxColumnPoints);
-  const double B = FBeamLength;
-  const double C = FColumnLength;
-  const double W = FWidth;
-  const double riseM = ToSingle((static_cast<double>(FHeight) - FColumnLength) * 0.01);
-  const double halfSpanM = W / 200.0;  // a rafter's horizontal projection, m
-  const double colM = C / 100.0;
+namespace {
 
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = LoadAt(n);
-
-    // The frame constant's lines, then the load's: the same lines the report prints.
-    std::string text;
-    GetLoadExpressions(nullptr, text);
-    std::string loadText;
-    GetLoadExpressions(&load, loadText);
-    text += loadText;
-
-    const GableCase c = SelectCase(load, FWidth);
-    if (c == GableCase::Unknown || c == GableCase::Empty) continue;
-
-    std::vector<std::string> L = SplitLines(text);
-    L.resize(9);
-    const int used = 2 + static_cast<int>(FormulasOf(c).formulas.size());
-    float v[9] = {};
-    for (int i = 0; i < used; ++i) v[i] = EvaluateExpression(L[static_cast<std::size_t>(i)]);
-    // The value of marker line m.
-    auto at = [&](int m) { return static_cast<double>(v[m + 2]); };
-
-    // Eave, ridge and load-point moments as the lines give them: Mb and Md positive for
-    // tension inside the frame, Mc for tension underneath.
-    double Mb = 0, Mc = 0, Md = 0, Mp = 0;
-    switch (c) {
-      case GableCase::ConcLeftColumn:
-      case GableCase::ConcRightColumn:
-        Mp = at(3), Mb = at(4), Mc = at(5), Md = at(6);
-        break;
-      case GableCase::ConcLeftRafter:
-      case GableCase::ConcRightRafter:
-        Mb = at(3), Mc = at(4), Md = Mb, Mp = at(5);
-        break;
-      case GableCase::DistWholeBeam:
-        Mb = at(2), Mc = at(3), Md = Mb;
-        break;
-      case GableCase::DistLeftHalf:
-      case GableCase::DistRightHalf:
-        Mb = at(3), Mc = at(4), Md = Mb;
-        break;
-      default:  // distributed column and roof-side loads
-        Mb = at(3), Mc = at(5), Md = at(4);
-        break;
-    }
-
-    // The node values as the lists draw them: left column top (positive for tension on
-    // its right), ridge and right column top (positive for tension above or on the right).
-    // The left column's distributed load writes its eave moments the other way round.
-    double mB = Mb, mC = -Mc, mD = -Md;
-    if (c == GableCase::DistLeftColumn) mB = -Mb, mD = Md;
-
-    const double P = load.GetSize(0) * 0.001;
-    const double p = load.Getpoint(0);
-
-    // Rafters: the straight line between the end values plus the simply supported moment
-    // of the load standing on the rafter.
-    double s = 0;  // a rafter point load's place along its rafter, cm
-    if (c == GableCase::ConcLeftRafter) s = Divide(2.0 * FBeamLength * p, W);
-    if (c == GableCase::ConcRightRafter) s = Divide(2.0 * FBeamLength * p, W) - B;
-    const bool loadLeftRafter = c == GableCase::DistWholeBeam || c == GableCase::DistLeftHalf;
-    const bool loadRightRafter = c == GableCase::DistWholeBeam || c == GableCase::DistRightHalf;
-    for (int i = 0; i < beamPoints; ++i) {
-      const double x = 5.0 * i;
-      double left = -mB + (mC + mB) * Divide(x, B);
-      double right = mC + (mD - mC) * Divide(x, B);
-      if (c == GableCase::ConcLeftRafter) left = Broken(x, -mB, s, -Mp, B, mC, false);
-      if (c == GableCase::ConcRightRafter) right = Broken(x, mC, s, -Mp, B, mD, false);
-      if (loadLeftRafter || loadRightRafter) {
-        const double u = Divide(x * W, 2.0 * B) / 100.0;
-        const double term = -P * u * (halfSpanM - u) / 2.0;
-        if (loadLeftRafter) left += term;
-        if (loadRightRafter) right += term;
+// The values of a case's marker lines, unrounded: the same formulas the expression lines
+// write out, in the same order.
+std::array<double, 7> CaseValues(GableCase c, double P, double a, double b, double l, double h,
+                                 double f, double k, double al) {
+  std::array<double, 7> v{};
+  switch (c) {
+    case GableCase::ConcLeftColumn:
+    case GableCase::ConcRightColumn: {
+      const double far = -(P * a / 4.0) * Divide(k * (3.0 * h - Divide(a * a, h)) + 3.0 * (2.0 * h + f), al);
+      const double near = -P - far;
+      v[0] = Divide(P * a, l);
+      v[1] = far;
+      v[2] = near;
+      if (c == GableCase::ConcLeftColumn) {
+        const double He = far, Ha = near;
+        v[3] = -Ha * a;
+        v[4] = -P * (h - a) - Ha * h;
+        v[5] = P * a / 2.0 + He * (h + f);
+        v[6] = He * h;
+      } else {
+        const double Ha = far, He = near;
+        v[3] = He * a;
+        v[4] = -Ha * h;
+        v[5] = -P * a / 2.0 - Ha * (h + f);
+        v[6] = P * (h - a) + He * h;
       }
-      if (c == GableCase::DistLeftRoof || c == GableCase::DistRightRoof) {
+      break;
+    }
+    case GableCase::ConcLeftRafter:
+    case GableCase::ConcRightRafter: {
+      const bool left = c == GableCase::ConcLeftRafter;
+      const double n = left ? a : b;
+      const double o = left ? b : a;
+      const double Vn = Divide(P * o, l);
+      const double H = Divide(P * n, 4.0 * l * l) * Divide(6.0 * h * o * l + f * (3.0 * l * l - 4.0 * n * n), al);
+      v[0] = Divide(P * b, l);
+      v[1] = Divide(P * a, l);
+      v[2] = H;
+      v[3] = -H * h;
+      v[4] = P * n / 2.0 - H * (h + f);
+      v[5] = Vn * n - H * (h + 2.0 * f * Divide(n, l));
+      break;
+    }
+    case GableCase::DistWholeBeam: {
+      const double H = Divide(P * l * l * (8.0 * h + 5.0 * f), 32.0 * al);
+      v[0] = P * l / 2.0;
+      v[1] = H;
+      v[2] = -H * h;
+      v[3] = P * l * l / 8.0 - H * (h + f);
+      break;
+    }
+    case GableCase::DistLeftHalf:
+    case GableCase::DistRightHalf: {
+      const double H = Divide(P * l * l * (8.0 * h + 5.0 * f), 64.0 * al);
+      const bool left = c == GableCase::DistLeftHalf;
+      v[0] = (left ? 3.0 : 1.0) * P * l / 8.0;
+      v[1] = (left ? 1.0 : 3.0) * P * l / 8.0;
+      v[2] = H;
+      v[3] = -H * h;
+      v[4] = P * l * l / 16.0 - H * (h + f);
+      break;
+    }
+    case GableCase::DistLeftColumn:
+    case GableCase::DistRightColumn: {
+      const double share = Divide(5.0 * h * k + 6.0 * (2.0 * h + f), 16.0 * al);
+      const double V = Divide(P * h * h, 2.0 * l);
+      const double farH = -share * P * h * h;
+      const double nearH = share * P * h * h - P * h;
+      v[0] = V;
+      if (c == GableCase::DistLeftColumn) {
+        const double Ha = nearH, He = farH;
+        v[1] = Ha, v[2] = He;
+        v[3] = -Ha * h - P * h * h / 2.0;
+        v[4] = He * h;
+        v[5] = Ha * (h + f) + V * l / 2.0 + P * h * (h / 2.0 + f);
+      } else {
+        const double Ha = farH, He = nearH;
+        v[1] = Ha, v[2] = He;
+        v[3] = Ha * h;
+        v[4] = -He * h - P * h * h / 2.0;
+        v[5] = -He * (h + f) - V * l / 2.0 - P * h * (h / 2.0 + f);
+      }
+      break;
+    }
+    case GableCase::DistLeftRoof:
+    case GableCase::DistRightRoof: {
+      const double share = Divide(8.0 * h * h * (k + 3.0) + 5.0 * f * (4.0 * h + f), 16.0 * al);
+      const double V = Divide(P * f * (2.0 * h + f), 2.0 * l);
+      const double farH = share * f * P;
+      const double nearH = P * f - share * f * P;
+      v[0] = V;
+      if (c == GableCase::DistLeftRoof) {
+        const double Ha = nearH, He = farH;
+        v[1] = Ha, v[2] = He;
+        v[3] = -Ha * h;
+        v[4] = He * h;
+        v[5] = -Ha * (h + f) + V * l / 2.0 + P * f * f / 2.0;
+      } else {
+        const double Ha = farH, He = nearH;
+        v[1] = Ha, v[2] = He;
+        v[3] = -Ha * h;
+        v[4] = He * h;
+        v[5] = He * (h + f) - V * l / 2.0 - P * f * f / 2.0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return v;
+}
+
+// One load's moment diagram on the four lists.
+struct GableDiagram {
+  GableCase c = GableCase::Unknown;
+  double mB = 0, mC = 0, mD = 0, Mp = 0;  // node values as the lists draw them, and Mp
+  double P = 0, p = 0, s = 0;             // size, point (cm), rafter load's place (cm)
+  double B = 0, C = 0, W = 0, riseM = 0;
+
+  double At(int list, double x) const {
+    if (c == GableCase::Unknown || c == GableCase::Empty) return 0.0;
+    const double halfSpanM = W / 200.0;
+    const double colM = C / 100.0;
+    if (list == TBaseRamen::kListLeftBeam || list == TBaseRamen::kListBeam) {
+      const bool leftList = list == TBaseRamen::kListLeftBeam;
+      double v;
+      if (leftList) {
+        v = c == GableCase::ConcLeftRafter ? Broken(x, -mB, s, -Mp, B, mC, false)
+                                           : -mB + (mC + mB) * Divide(x, B);
+      } else {
+        v = c == GableCase::ConcRightRafter ? Broken(x, mC, s, -Mp, B, mD, false)
+                                            : mC + (mD - mC) * Divide(x, B);
+      }
+      const bool loaded = leftList ? c == GableCase::DistWholeBeam || c == GableCase::DistLeftHalf
+                                   : c == GableCase::DistWholeBeam || c == GableCase::DistRightHalf;
+      if (loaded) {
+        const double u = Divide(x * W, 2.0 * B) / 100.0;
+        v += -P * u * (halfSpanM - u) / 2.0;
+      }
+      if ((leftList && c == GableCase::DistLeftRoof) || (!leftList && c == GableCase::DistRightRoof)) {
         const double rv = x * Divide(riseM, B);
         const double term = P * rv * (riseM - rv) / 2.0;
-        if (c == GableCase::DistLeftRoof) left += term;
-        else right -= term;
+        v += leftList ? term : -term;
       }
-      AddTo(FLeftBeamMoments[static_cast<std::size_t>(i)], left);
-      AddTo(FBeamMoments[static_cast<std::size_t>(i)], right);
+      return v;
     }
-
     // Columns, from the base up.
-    for (int i = 0; i < columnPoints; ++i) {
-      const double x = 5.0 * i;
-      double left = mB * Divide(x, C);
-      double right = mD * Divide(x, C);
-      if (c == GableCase::ConcLeftColumn) left = Broken(x, 0.0, p, Mp, C, mB, true);
-      if (c == GableCase::ConcRightColumn) right = Broken(x, 0.0, p, -Mp, C, mD, true);
-      if (c == GableCase::DistLeftColumn || c == GableCase::DistRightColumn) {
-        const double y = x / 100.0;
-        const double term = -P * y * (colM - y) / 2.0;
-        if (c == GableCase::DistLeftColumn) left += term;
-        else right += term;
-      }
-      AddTo(FLeftColumnMoments[static_cast<std::size_t>(i)], left);
-      AddTo(FRightColumnMoments[static_cast<std::size_t>(i)], right);
+    const bool leftList = list == TBaseRamen::kListLeftColumn;
+    double v;
+    if (leftList) {
+      v = c == GableCase::ConcLeftColumn ? Broken(x, 0.0, p, Mp, C, mB, true) : mB * Divide(x, C);
+    } else {
+      v = c == GableCase::ConcRightColumn ? Broken(x, 0.0, p, -Mp, C, mD, true) : mD * Divide(x, C);
+    }
+    if ((leftList && c == GableCase::DistLeftColumn) || (!leftList && c == GableCase::DistRightColumn)) {
+      const double y = x / 100.0;
+      v += -P * y * (colM - y) / 2.0;
+    }
+    return v;
+  }
+};
+
+// The frame constant, unrounded: the stiffness ratio k = (Ib/Ic)·(h/s) and α.
+void FrameConstants(const TBaseRamen& g, double& k, double& alpha) {
+  const double h = g.GetColumnLength() * 0.01;
+  const double f = (static_cast<double>(g.GetHeight()) - g.GetColumnLength()) * 0.01;
+  k = Divide(g.GetBeam().getState("Ix"), g.GetColumn().getState("Ix")) *
+      Divide(static_cast<double>(g.GetColumnLength()), static_cast<double>(g.GetBeamLength()));
+  alpha = h * h * (k + 3.0) + f * (3.0 * h + f);
+}
+
+GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double k, double alpha) {
+  GableDiagram d;
+  d.c = SelectCase(load, g.GetWidth());
+  if (d.c == GableCase::Unknown || d.c == GableCase::Empty) return d;
+  d.B = g.GetBeamLength();
+  d.C = g.GetColumnLength();
+  d.W = g.GetWidth();
+  d.riseM = (static_cast<double>(g.GetHeight()) - g.GetColumnLength()) * 0.01;
+  const double h = d.C * 0.01, l = d.W * 0.01;
+  d.P = load.GetSize(0) * 0.001;
+  d.p = load.Getpoint(0);
+  const double a = d.p * 0.01;
+  const double b = (d.W - d.p) * 0.01;
+  const std::array<double, 7> v = CaseValues(d.c, d.P, a, b, l, h, d.riseM, k, alpha);
+
+  // Eave, ridge and load-point moments as the lines give them: Mb and Md positive for
+  // tension inside the frame, Mc for tension underneath.
+  double Mb = 0, Mc = 0, Md = 0;
+  switch (d.c) {
+    case GableCase::ConcLeftColumn:
+    case GableCase::ConcRightColumn:
+      d.Mp = v[3], Mb = v[4], Mc = v[5], Md = v[6];
+      break;
+    case GableCase::ConcLeftRafter:
+    case GableCase::ConcRightRafter:
+      Mb = v[3], Mc = v[4], Md = Mb, d.Mp = v[5];
+      break;
+    case GableCase::DistWholeBeam:
+      Mb = v[2], Mc = v[3], Md = Mb;
+      break;
+    case GableCase::DistLeftHalf:
+    case GableCase::DistRightHalf:
+      Mb = v[3], Mc = v[4], Md = Mb;
+      break;
+    default:  // distributed column and roof-side loads
+      Mb = v[3], Mc = v[5], Md = v[4];
+      break;
+  }
+  // The node values as the lists draw them: left column top (positive for tension on its
+  // right), ridge and right column top (positive for tension above or on the right). The
+  // left column's distributed load writes its eave moments the other way round.
+  d.mB = Mb, d.mC = -Mc, d.mD = -Md;
+  if (d.c == GableCase::DistLeftColumn) d.mB = -Mb, d.mD = Md;
+  if (d.c == GableCase::ConcLeftRafter) d.s = Divide(2.0 * d.B * d.p, d.W);
+  if (d.c == GableCase::ConcRightRafter) d.s = Divide(2.0 * d.B * d.p, d.W) - d.B;
+  return d;
+}
+
+}  // namespace
+
+void Tyamagata_pin::Compute() {
+  if (FLoadCount == 0) return;
+  double k = 0, alpha = 0;
+  FrameConstants(*this, k, alpha);
+  std::vector<GableDiagram> diagrams;
+  diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  for (int n = 0; n < FLoadCount; ++n) diagrams.push_back(DiagramOf(*this, LoadAt(n), k, alpha));
+  const auto fill = [&](float* list, int count, int which) {
+    count = std::clamp(count, 0, which <= kListLeftBeam ? kMaxBeamPoints : kMaxColumnPoints);
+    for (int j = 0; j < count; ++j) {
+      double sum = 0.0;
+      for (const GableDiagram& d : diagrams) sum += d.At(which, 5.0 * j);
+      list[j] = ToSingle(CheckFinite(sum));
+    }
+  };
+  fill(FBeamMoments.data(), FBeamPoints, kListBeam);
+  fill(FLeftBeamMoments.data(), FBeamPoints, kListLeftBeam);
+  fill(FRightColumnMoments.data(), FColumnPoints, kListRightColumn);
+  fill(FLeftColumnMoments.data(), FColumnPoints, kListLeftColumn);
+}
+
+double Tyamagata_pin::MomentAt(int list, double x) const {
+  if (FLoadCount == 0) return 0.0;
+  double k = 0, alpha = 0;
+  FrameConstants(*this, k, alpha);
+  double sum = 0.0;
+  for (int n = 0; n < FLoadCount; ++n) {
+    sum += DiagramOf(*this, *FLoads[static_cast<std::size_t>(n)], k, alpha).At(list, x);
+  }
+  return CheckFinite(sum);
+}
+
+std::vector<double> Tyamagata_pin::LoadPointsOn(int list) const {
+  std::vector<double> points;
+  for (int n = 0; n < FLoadCount; ++n) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    const GableCase c = SelectCase(load, FWidth);
+    const double p = load.Getpoint(0);
+    const double s = Divide(2.0 * FBeamLength * p, FWidth);
+    if (list == kListLeftBeam && c == GableCase::ConcLeftRafter) points.push_back(s);
+    if (list == kListBeam && c == GableCase::ConcRightRafter) points.push_back(s - FBeamLength);
+    if (list == kListLeftColumn && c == GableCase::ConcLeftColumn) points.push_back(p);
+    if (list == kListRightColumn && c == GableCase::ConcRightColumn) points.push_back(p);
+  }
+  return points;
+}
+
+std::vector<TBaseRamen::AppliedForce> Tyamagata_pin::AppliedForces() const {
+  // A positive beam load acts downward, a positive point load on a column toward +x, a
+  // positive distributed column or roof-side load toward -x.
+  std::vector<AppliedForce> forces;
+  const double l = FWidth * 0.01, h = FColumnLength * 0.01;
+  const double f = (static_cast<double>(FHeight) - FColumnLength) * 0.01;
+  for (int n = 0; n < FLoadCount; ++n) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    const double P = load.GetSize(0) * 0.001;
+    const double u = load.Getpoint(0) * 0.01;
+    const bool right = load.GetPosition() == TLoadObject::kRightColumn;
+    const double x = right ? l : 0.0;
+    switch (SelectCase(load, FWidth)) {
+      case GableCase::ConcLeftColumn:
+      case GableCase::ConcRightColumn: forces.push_back({P, 0.0, x, u}); break;
+      case GableCase::ConcLeftRafter:
+      case GableCase::ConcRightRafter: forces.push_back({0.0, -P, u, h}); break;
+      case GableCase::DistWholeBeam: forces.push_back({0.0, -P * l, l / 2, h}); break;
+      case GableCase::DistLeftHalf: forces.push_back({0.0, -P * l / 2, l / 4, h}); break;
+      case GableCase::DistRightHalf: forces.push_back({0.0, -P * l / 2, 3 * l / 4, h}); break;
+      case GableCase::DistLeftColumn:
+      case GableCase::DistRightColumn: forces.push_back({-P * h, 0.0, x, h / 2}); break;
+      case GableCase::DistLeftRoof: forces.push_back({-P * f, 0.0, l / 4, h + f / 2}); break;
+      case GableCase::DistRightRoof: forces.push_back({-P * f, 0.0, 3 * l / 4, h + f / 2}); break;
+      default: break;
     }
   }
+  return forces;
+}
+
+std::string Tyamagata_pin::ListMemberName(int list) const {
+  switch (list) {
+    case kListBeam: return "右梁";
+    case kListLeftBeam: return "左梁";
+    default: return TBaseRamen::ListMemberName(list);
+  }
+}
+
+std::string Tyamagata_pin::ListStartName(int list) const {
+  switch (list) {
+    case kListBeam: return "棟";
+    case kListLeftBeam: return "左の軒";
+    default: return "柱脚";
+  }
+}
+
+void Tyamagata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
+                                 std::string& direction) const {
+  TBaseRamen::DescribeLoad(load, member, direction);
+  const bool positive = load.GetSize(0) >= 0;
+  const char* toLeft = "左向き(-x)";
+  const char* toRight = "右向き(+x)";
+  switch (SelectCase(load, FWidth)) {
+    case GableCase::ConcLeftRafter: member = "左梁"; break;
+    case GableCase::ConcRightRafter: member = "右梁"; break;
+    case GableCase::DistLeftHalf: member = "左梁"; break;
+    case GableCase::DistRightHalf: member = "右梁"; break;
+    case GableCase::DistLeftRoof: member = "左屋根面"; break;
+    case GableCase::DistRightRoof: member = "右屋根面"; break;
+    default: break;
+  }
+  if (load.GetPosition() == TLoadObject::kBeam) {
+    direction = positive ? "下向き" : "上向き";
+  } else if (load.GetKind() == TLoadObject::kConcentrated) {
+    direction = positive ? toRight : toLeft;
+  } else {
+    direction = positive ? toLeft : toRight;
+  }
+}
+
+std::vector<std::string> Tyamagata_pin::ConventionLines() const {
+  return {
+      "左梁の一覧は左の軒から棟へ、右梁の一覧は棟から右の軒へ (梁に沿って)、柱の一覧は柱脚から柱頭へ、5cm ごとの値です。",
+      "荷重の向き：梁の荷重は正の値で下向き (水平投影の長さあたり)、柱の集中荷重は正の値で右向き(+x)、"
+      "柱と屋根面の等分布荷重は正の値で左向き(-x) (屋根面は鉛直投影の長さあたり) です。",
+  };
 }
 
 }  // namespace fremoa

@@ -1,6 +1,7 @@
 #include "model/baseramen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/errors.h"
 
@@ -23,6 +24,12 @@ void TBaseRamen::ClampLoads() {
   }
 }
 
+void TBaseRamen::ApplyGeometryRules() {
+  HeightChanged();
+  WidthChanged();
+  ClampLoads();
+}
+
 void TBaseRamen::Calculate() {
   FBeamMoments.fill(0.0f);
   FRightColumnMoments.fill(0.0f);
@@ -40,6 +47,90 @@ void TBaseRamen::Calculate() {
   FBeamPoints = points(FBeamLength, kMaxBeamPoints);
   FColumnPoints = points(FColumnLength, kMaxColumnPoints);
   Compute();
+}
+
+double TBaseRamen::MomentAt(int, double) const { return 0.0; }
+
+std::vector<double> TBaseRamen::LoadPointsOn(int) const { return {}; }
+
+std::vector<TBaseRamen::AppliedForce> TBaseRamen::AppliedForces() const { return {}; }
+
+std::string TBaseRamen::ListMemberName(int list) const {
+  switch (list) {
+    case kListBeam: return "梁";
+    case kListRightColumn: return "右柱";
+    case kListLeftColumn: return "左柱";
+    default: return "";
+  }
+}
+
+std::string TBaseRamen::ListStartName(int list) const {
+  return list == kListBeam || list == kListLeftBeam ? "左端" : "柱頭";
+}
+
+void TBaseRamen::DescribeLoad(const TLoadObject& load, std::string& member,
+                              std::string& direction) const {
+  member = load.GetPosition() == TLoadObject::kBeam ? "梁"
+           : load.GetPosition() == TLoadObject::kLeftColumn ? "左柱" : "右柱";
+  direction = "";
+}
+
+std::vector<std::string> TBaseRamen::ConventionLines() const { return {}; }
+
+int TBaseRamen::ListMemberLength(int list) const {
+  return list == kListBeam || list == kListLeftBeam ? FBeamLength : FColumnLength;
+}
+
+TBaseRamen::Extreme TBaseRamen::LargestMoment(int list) const {
+  Extreme best;
+  const auto consider = [&best](double value, double at) {
+    if (std::fabs(value) > std::fabs(best.value)) best = {value, at};
+  };
+  // The 5 cm points as the list holds them, then the exact values at both ends and
+  // under every point load.
+  const float* values = nullptr;
+  int count = 0;
+  switch (list) {
+    case kListBeam: values = FBeamMoments.data(), count = FBeamPoints; break;
+    case kListLeftBeam: values = FLeftBeamMoments.data(), count = FBeamPoints; break;
+    case kListRightColumn: values = FRightColumnMoments.data(), count = FColumnPoints; break;
+    case kListLeftColumn: values = FLeftColumnMoments.data(), count = FColumnPoints; break;
+    default: return best;
+  }
+  for (int j = 0; j < count; ++j) consider(values[j], 5.0 * j);
+  const double length = ListMemberLength(list);
+  consider(MomentAt(list, 0.0), 0.0);
+  consider(MomentAt(list, length), length);
+  for (double at : LoadPointsOn(list)) {
+    if (at >= 0.0 && at <= length) consider(MomentAt(list, at), at);
+  }
+  return best;
+}
+
+TBaseRamen::Reactions TBaseRamen::SupportReactions() const {
+  Reactions r;
+  // The thrust from the column's moment just above its pinned base: M(y) = -H y there,
+  // with y in m above the base.
+  const double column = FColumnLength;
+  const double step = 0.001;  // cm
+  const auto thrust = [&](int list) {
+    const bool fromBase = ColumnListsFromBase();
+    const double base = MomentAt(list, fromBase ? 0.0 : column);
+    const double above = MomentAt(list, fromBase ? step : column - step);
+    return -(above - base) / (step * 0.01);
+  };
+  r.Ha = thrust(kListLeftColumn);
+  r.He = thrust(kListRightColumn);
+  // The vertical reactions from the moments about the left base.
+  double sumFy = 0.0, momentA = 0.0;
+  for (const AppliedForce& f : AppliedForces()) {
+    sumFy += f.fy;
+    momentA += f.x * f.fy - f.y * f.fx;
+  }
+  const double l = FWidth * 0.01;
+  r.Ve = l > 0.0 ? -momentA / l : 0.0;
+  r.Va = -sumFy - r.Ve;
+  return r;
 }
 
 void TBaseRamen::SetHeight(int v) {
@@ -123,6 +214,7 @@ void TBaseRamen::ClearLoads() {
   for (auto& load : FLoads) load.reset();
   FLoadCases.fill(LoadCase::None);
   FLoadCount = 0;
+  LoadsReplaced();
 }
 
 LoadCase TBaseRamen::GetLoadCase(int i) const {

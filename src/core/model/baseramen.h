@@ -52,9 +52,58 @@ class TBaseRamen {
   virtual void DrawLoad(Canvas& bitmap, int index) = 0;
   virtual void DrawMoments(Canvas& bitmap) = 0;
 
+  // ---- exact moments, for the sheet ----------------------------------------------------
+  // The lists by number, in their order in the design file.
+  static constexpr int kListBeam = 0;         // the beam, or the gable's right rafter
+  static constexpr int kListLeftBeam = 1;     // the gable's left rafter
+  static constexpr int kListRightColumn = 2;
+  static constexpr int kListLeftColumn = 3;
+
+  // The moment (kN·m) of all loads at x cm along the member of list `list`, in the lists'
+  // sign and direction, from unrounded values. Frame types without it give 0.
+  virtual double MomentAt(int list, double x) const;
+  // The places (cm along the member, as the list counts) where a point load stands.
+  virtual std::vector<double> LoadPointsOn(int list) const;
+  // Whether the column lists run from the base up (else from the top down).
+  virtual bool ColumnListsFromBase() const { return false; }
+  // The resultant of each load: force (kN, x to the right, y up) and where it acts (m,
+  // from the left base).
+  struct AppliedForce {
+    double fx, fy, x, y;
+  };
+  virtual std::vector<AppliedForce> AppliedForces() const;
+
+  // Words of the sheet: a list's member name ("" for a list the frame does not use) and
+  // where its positions count from; a load's member and the direction it acts in (for
+  // its sign); the frame's lines on list order and load directions.
+  virtual std::string ListMemberName(int list) const;
+  virtual std::string ListStartName(int list) const;
+  virtual void DescribeLoad(const TLoadObject& load, std::string& member,
+                            std::string& direction) const;
+  virtual std::vector<std::string> ConventionLines() const;
+
+  // The member length (cm) of a list.
+  int ListMemberLength(int list) const;
+  // The value of largest magnitude on a member, over its 5 cm points, both ends and every
+  // load point on it, and where it lies (cm from the member's start as the list counts).
+  struct Extreme {
+    double value = 0;
+    double at = 0;
+  };
+  Extreme LargestMoment(int list) const;
+  // The reactions of both bases summed over all loads: V positive upward, H positive
+  // toward +x, kN. "a" is the left base, "e" the right one.
+  struct Reactions {
+    double Va = 0, Ha = 0, Ve = 0, He = 0;
+  };
+  Reactions SupportReactions() const;
+
   // ---- shared behaviour ------------------------------------------------------------
   // Fits every load's points to the geometry; frame types run this first, then their rules.
   virtual void ClampLoads();
+  // Brings a model read from a file to what the setters would have made of it: the frame
+  // type's geometry rule (height, then width) and the load fitting.
+  void ApplyGeometryRules();
   // Zeroes the lists, sets the point counts, runs Compute.
   void Calculate();
 
@@ -143,6 +192,10 @@ class TBaseRamen {
   std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
   std::array<LoadCase, kMaxLoads> FLoadCases{};  // aligned with FLoads; None past the last
   bool FHeavySnow = false;
+
+  void AppendSummaryBlocks(std::string& report, const Extreme* largest) const;
+  // Called whenever the loads were replaced as a whole (read from a file, cleared).
+  virtual void LoadsReplaced() {}
 
   // The loads in use, for the frame types.
   TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }

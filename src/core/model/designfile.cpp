@@ -220,6 +220,7 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
   FLeftColumnMoments = leftColumnMoments;
   FLoads = std::move(loads);
   FLoadCount = loadCount;
+  LoadsReplaced();
 }
 
 void TBaseRamen::LoadFromFile(const std::string& path) {

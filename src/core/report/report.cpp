@@ -72,18 +72,16 @@ bool AppendSubstituted(std::string& out, const std::string& formulas,
   return true;
 }
 
-// One moment block: left out when the largest absolute value is 0.
-void AppendMomentBlock(std::string& out, const float* list, int count, const char* maxHeading,
-                       const char* listHeading, bool extraBreak) {
-  float largest = 0.0f;
-  for (int j = 0; j < count; ++j) {
-    const float size = std::fabs(list[j]);
-    if (size > largest) largest = size;
-  }
-  if (largest == 0.0f) return;
+// One moment block: left out when the list and the member's largest moment are all 0.
+// The largest moment is the member's exact extreme (ends and load points included).
+void AppendMomentBlock(std::string& out, const float* list, int count, double largest,
+                       const char* maxHeading, const char* listHeading, bool extraBreak) {
+  bool any = largest != 0.0;
+  for (int j = 0; j < count && !any; ++j) any = list[j] != 0.0f;
+  if (!any) return;
   out += maxHeading;
   out += kCrLf;
-  out += Fmt3(largest);
+  out += Fmt3(std::fabs(largest));
   out += kMomentUnit;
   out += kCrLf;
   if (extraBreak) out += kCrLf;
@@ -151,18 +149,81 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
     line(kSeparator);
   }
 
+  Extreme largest[4];
+  for (int list = 0; list < 4; ++list) largest[list] = LargestMoment(list);
   AppendMomentBlock(report, FBeamMoments.data(), UsedEntries(FBeamMoments, FBeamPoints),
-                    "▼梁（右）の最大モーメント", "▼梁（右）のモーメント一覧(pt/5cm)", true);
+                    largest[kListBeam].value, "▼梁（右）の最大モーメント",
+                    "▼梁（右）のモーメント一覧(pt/5cm)", true);
   AppendMomentBlock(report, FLeftBeamMoments.data(), UsedEntries(FLeftBeamMoments, FBeamPoints),
-                    "▼左梁の最大モーメント", "▼左梁のモーメント一覧(pt/5cm)", false);
+                    largest[kListLeftBeam].value, "▼左梁の最大モーメント",
+                    "▼左梁のモーメント一覧(pt/5cm)", false);
   AppendMomentBlock(report, FRightColumnMoments.data(),
-                    UsedEntries(FRightColumnMoments, FColumnPoints), "▼右柱の最大モーメント",
-                    "▼右柱のモーメント一覧(pt/5cm)", false);
+                    UsedEntries(FRightColumnMoments, FColumnPoints), largest[kListRightColumn].value,
+                    "▼右柱の最大モーメント", "▼右柱のモーメント一覧(pt/5cm)", false);
   AppendMomentBlock(report, FLeftColumnMoments.data(),
-                    UsedEntries(FLeftColumnMoments, FColumnPoints), "▼左柱の最大モーメント",
-                    "▼左柱のモーメント一覧(pt/5cm)", false);
+                    UsedEntries(FLeftColumnMoments, FColumnPoints), largest[kListLeftColumn].value,
+                    "▼左柱の最大モーメント", "▼左柱のモーメント一覧(pt/5cm)", false);
+
+  AppendSummaryBlocks(report, largest);
 
   text = std::move(report);
+}
+
+// The blocks that close the sheet: the loads as entered, the node moments and each
+// member's largest moment, the reactions, and the sign conventions and assumptions.
+void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest) const {
+  const auto line = [&report](const std::string& s) {
+    report += s;
+    report += kCrLf;
+  };
+  const auto kn = [](double v) { return Fmt3(v); };
+
+  line("▼荷重一覧");
+  line("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き");
+  for (int i = 0; i < FLoadCount; ++i) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(i)];
+    const bool point = load.GetKind() == TLoadObject::kConcentrated;
+    std::string member, direction;
+    DescribeLoad(load, member, direction);
+    const double size = std::fabs(load.GetSize(0) * 0.001);
+    const int end = point ? load.Getpoint(0) : load.Getpoint(1);
+    line(load.Getname() + "," + (point ? "集中荷重" : "等分布荷重") + "," + member + "," + kn(size) +
+         (point ? " [kN]" : " [kN/m]") + "," + Metres(load.Getpoint(0)) + "," + Metres(end) + "," +
+         direction);
+  }
+  line("");
+
+  line("▼節点モーメント");
+  const bool gable = !ListMemberName(kListLeftBeam).empty();
+  if (gable) {
+    line("左の軒 (左梁の軒の端)," + kn(MomentAt(kListLeftBeam, 0.0)) + kMomentUnit);
+    line("棟," + kn(MomentAt(kListLeftBeam, FBeamLength)) + kMomentUnit);
+    line("右の軒 (右梁の軒の端)," + kn(MomentAt(kListBeam, FBeamLength)) + kMomentUnit);
+  } else {
+    line("左の隅 (梁の左端)," + kn(MomentAt(kListBeam, 0.0)) + kMomentUnit);
+    line("右の隅 (梁の右端)," + kn(MomentAt(kListBeam, FBeamLength)) + kMomentUnit);
+  }
+  for (int list : {kListLeftColumn, kListLeftBeam, kListBeam, kListRightColumn}) {
+    const std::string name = ListMemberName(list);
+    if (name.empty()) continue;
+    line(name + "の最大," + kn(largest[list].value) + kMomentUnit + ",位置," +
+         Fmt3(largest[list].at * 0.01) + " [m] (" + ListStartName(list) + "から)");
+  }
+  line("");
+
+  const Reactions r = SupportReactions();
+  line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");
+  line("左の支点 V," + kn(r.Va) + " [kN]");
+  line("左の支点 H," + kn(r.Ha) + " [kN]");
+  line("右の支点 V," + kn(r.Ve) + " [kN]");
+  line("右の支点 H," + kn(r.He) + " [kN]");
+  line("");
+
+  line("▼符号と仮定");
+  line("モーメントの符号：梁は上側、柱は右側 (+x 側) が引張りとなるとき正です (一覧・節点モーメントとも)。");
+  for (const std::string& s : ConventionLines()) line(s);
+  line("計算式の各荷重の反力は、その式の記号の向きによります。上の「支点反力」だけが上の向きで揃えてあります。");
+  line("仮定：柱脚はピン、微小変形、部材の軸方向変形とせん断変形は無視します。");
 }
 
 void TBaseRamen::BuildFormulaSheet(std::string& text) {

@@ -133,7 +133,7 @@ Pass Walk(const Setup& st, const std::vector<Part>& parts, double HA, double VA)
     const double tx = g.forward ? g.tx : -g.tx, ty = g.forward ? g.ty : -g.ty;
     const double nx = -ty, ny = tx;
     bool first = true;
-    double prevS = 0, prevKappa = 0;
+    double prevS = 0, prevKappa = 0, prevC = 0;
     for (std::size_t step = 0; step < m; ++step) {
       const std::size_t i = g.forward ? step : m - 1 - step;
       const Station& sta = sts[i];
@@ -142,8 +142,18 @@ Pass Walk(const Setup& st, const std::vector<Part>& parts, double HA, double VA)
       const double kappa = cut.c / g.EI;  // along the chain
       if (!first && std::fabs(sta.s - prevS) > kSameS) {
         const double h = std::fabs(sta.s - prevS);
-        const Cut mid = CutAt(st, parts, HA, VA, static_cast<int>(k), 0.5 * (sta.s + prevS), false);
-        const double kappaMid = mid.c / g.EI;
+        // Along the chain d²c/dσ² = τ × q, q the uniform load on the interval (no load
+        // starts or ends inside it), so the midpoint value follows from the ends.
+        const double midS = 0.5 * (sta.s + prevS);
+        double qx = 0, qy = 0;
+        for (const Part& p : parts) {
+          if (!p.point && p.member == static_cast<int>(k) && p.s1 <= midS && midS <= p.s2) {
+            qx += p.fx;
+            qy += p.fy;
+          }
+        }
+        const double cMid = 0.5 * (prevC + cut.c) - h * h / 8.0 * (tx * qy - ty * qx);
+        const double kappaMid = cMid / g.EI;
         const double du = phi * h + h * h / 6.0 * (prevKappa + 2.0 * kappaMid);
         ux += nx * du;
         uy += ny * du;
@@ -154,6 +164,7 @@ Pass Walk(const Setup& st, const std::vector<Part>& parts, double HA, double VA)
       first = false;
       prevS = sta.s;
       prevKappa = kappa;
+      prevC = cut.c;
     }
   }
   out.uEx = ux;

@@ -13,6 +13,8 @@
 // rafter above that column, per vertical metre.
 #include "analysis/from_model.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,14 @@
 
 namespace fremoa::analysis {
 namespace {
+
+// A section's Ix as its table writes it: the model holds it in single precision, which
+// would show 4715.63 as 4715.629883.
+double IxOf(const Tkouzai& section) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(section.getState("Ix")));
+  return std::strtod(text, nullptr);
+}
 
 Load PointLoad(int member, double s, double fx, double fy) {
   Load l;
@@ -46,8 +56,8 @@ Load UniformLoad(int member, double s1, double s2, double qx, double qy, Per per
 Frame PortalOf(const TBaseRamen& model) {
   const double l = model.GetWidth() / 100.0;
   const double h = model.GetHeight() / 100.0;
-  const double ib = model.GetBeam().getState("Ix");
-  const double ic = model.GetColumn().getState("Ix");
+  const double ib = IxOf(model.GetBeam());
+  const double ic = IxOf(model.GetColumn());
   Frame f;
   f.kind = "portal";
   f.nodes = {{"A", 0, 0}, {"B", 0, h}, {"C", l, h}, {"D", l, 0}};
@@ -79,8 +89,8 @@ Frame GableOf(const TBaseRamen& model) {
   const double l = width / 100.0;
   const double h = model.GetColumnLength() / 100.0;
   const double top = model.GetHeight() / 100.0;
-  const double ib = model.GetBeam().getState("Ix");
-  const double ic = model.GetColumn().getState("Ix");
+  const double ib = IxOf(model.GetBeam());
+  const double ic = IxOf(model.GetColumn());
   Frame f;
   f.kind = "gable";
   f.nodes = {{"A", 0, 0}, {"B", 0, h}, {"C", l / 2, top}, {"D", l, h}, {"E", l, 0}};

@@ -17,14 +17,20 @@ double Round6(double v) { return std::round(v * 1e6) / 1e6 + 0.0; }
 Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
   Json members = Json::object();
   for (std::size_t k = 0; k < frame.members.size() && k < r.members.size(); ++k) {
+    // Built key by key into reserved storage: a few hundred points per member.
     Json points = Json::array();
+    points.get_ref<Json::array_t&>().reserve(r.members[k].size());
     for (const analysis::PointResult& p : r.members[k]) {
-      points.push_back(Json{{"s", Round6(p.s)},
-                            {"M", Round6(p.M)},
-                            {"N", Round6(p.N)},
-                            {"Q", Round6(p.Q)},
-                            {"ux", Round6(p.ux)},
-                            {"uy", Round6(p.uy)}});
+      Json point = Json::object();
+      auto& fields = point.get_ref<Json::object_t&>();
+      fields.reserve(6);
+      fields.emplace_back("s", Round6(p.s));
+      fields.emplace_back("M", Round6(p.M));
+      fields.emplace_back("N", Round6(p.N));
+      fields.emplace_back("Q", Round6(p.Q));
+      fields.emplace_back("ux", Round6(p.ux));
+      fields.emplace_back("uy", Round6(p.uy));
+      points.push_back(std::move(point));
     }
     members[frame.members[k].name] = std::move(points);
   }

@@ -7,10 +7,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "analysis/frame_analysis.h"
+#include "analysis/from_model.h"
 #include "frames/frametypes.h"
 #include "model/baseramen.h"
 #include "model/loadobject.h"
 #include "report/evaluator.h"
+#include "report/forces_sheet.h"
+#include "report/results_json.h"
 #include "sections/kouzai.h"
 
 namespace {
@@ -99,6 +103,52 @@ BENCHMARK(BM_PortalCalculateReport20);
 
 void BM_GableCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Gable20(), 1000); }
 BENCHMARK(BM_GableCalculateReport20);
+
+// The same, and the member forces and displacements of every load with their sheet
+// blocks and the JSON results.
+void CalculateReportAndForces(benchmark::State& state, std::unique_ptr<TBaseRamen> m, double budgetUs) {
+  std::string text, json;
+  for (auto _ : state) {
+    m->Calculate();
+    text.clear();
+    m->BuildReport(true, text);
+    const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*m));
+    AppendForceBlocks(a, text);
+    json = ResultsJson(*m, a);
+    benchmark::DoNotOptimize(text.data());
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["report_bytes"] = static_cast<double>(text.size());
+  state.counters["json_bytes"] = static_cast<double>(json.size());
+  state.counters["budget_us"] = budgetUs;
+}
+
+void BM_PortalReportAndForces20(benchmark::State& state) { CalculateReportAndForces(state, Portal20(), 1000); }
+BENCHMARK(BM_PortalReportAndForces20);
+
+void BM_GableReportAndForces20(benchmark::State& state) { CalculateReportAndForces(state, Gable20(), 1000); }
+BENCHMARK(BM_GableReportAndForces20);
+
+// The analysis alone, without the text.
+void BM_GableForces20(benchmark::State& state) {
+  auto m = Gable20();
+  const analysis::Frame frame = analysis::FrameOf(*m);
+  for (auto _ : state) {
+    const analysis::Analysis a = analysis::Analyse(frame);
+    benchmark::DoNotOptimize(a.total.members.data());
+  }
+}
+BENCHMARK(BM_GableForces20);
+
+void BM_GableResultsJson20(benchmark::State& state) {
+  auto m = Gable20();
+  const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*m));
+  for (auto _ : state) {
+    const std::string json = ResultsJson(*m, a);
+    benchmark::DoNotOptimize(json.data());
+  }
+}
+BENCHMARK(BM_GableResultsJson20);
 
 // The longest expression lines the frames write (a gable roof-side thrust and a portal
 // column reaction), with the numbers of a real frame.

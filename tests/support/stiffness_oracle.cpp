@@ -331,4 +331,85 @@ std::array<double, 3> FrameOracle::Displacement(int node) const {
   return {displacement_[node * 3], displacement_[node * 3 + 1], displacement_[node * 3 + 2]};
 }
 
+std::array<double, 2> FrameOracle::CutForce(int member, double s, bool after) const {
+  if (!solved_) throw std::logic_error("Solve() first");
+  const Member& m = members_.at(member);
+  double fx = m.endForces[0], fy = m.endForces[1];
+  for (const PointLoad& p : m.points) {
+    if (p.s < s || (after && p.s == s)) {
+      fx += p.fx;
+      fy += p.fy;
+    }
+  }
+  for (const DistLoad& d : m.dists) {
+    const double hi = std::min(d.s2, s);
+    if (hi <= d.s1) continue;
+    fx += d.qx * (hi - d.s1);
+    fy += d.qy * (hi - d.s1);
+  }
+  return {-fx, -fy};
+}
+
+double FrameOracle::AxialForce(int member, double s, bool after) const {
+  double c, sn, L;
+  Geometry(members_.at(member), c, sn, L);
+  const auto f = CutForce(member, s, after);
+  return f[0] * c + f[1] * sn;
+}
+
+double FrameOracle::ShearForce(int member, double s, bool after) const {
+  double c, sn, L;
+  Geometry(members_.at(member), c, sn, L);
+  const auto f = CutForce(member, s, after);
+  return -f[0] * sn + f[1] * c;
+}
+
+namespace {
+
+// Deflection at x, toward the member's left, of a fixed-ended member of length L under a
+// unit transverse force toward its left at a, times EI.
+double FixedFixedDeflection(double L, double a, double x) {
+  if (x > a) {
+    a = L - a;
+    x = L - x;
+  }
+  const double b = L - a;
+  return b * b * x * x * (3.0 * a * L - (3.0 * a + b) * x) / (6.0 * L * L * L);
+}
+
+}  // namespace
+
+std::array<double, 2> FrameOracle::PointDisplacement(int member, double s) const {
+  if (!solved_) throw std::logic_error("Solve() first");
+  const Member& m = members_.at(member);
+  double c, sn, L;
+  Geometry(m, c, sn, L);
+  const double* d1 = &displacement_[m.i * 3];
+  const double* d2 = &displacement_[m.j * 3];
+  const double u1 = c * d1[0] + sn * d1[1], v1 = -sn * d1[0] + c * d1[1];
+  const double u2 = c * d2[0] + sn * d2[1], v2 = -sn * d2[0] + c * d2[1];
+  const double xi = s / L;
+  const double u = (1.0 - xi) * u1 + xi * u2;
+  double v = (1.0 - 3.0 * xi * xi + 2.0 * xi * xi * xi) * v1 +
+             L * (xi - 2.0 * xi * xi + xi * xi * xi) * d1[2] +
+             (3.0 * xi * xi - 2.0 * xi * xi * xi) * v2 + L * (-xi * xi + xi * xi * xi) * d2[2];
+  double w = 0.0;
+  for (const PointLoad& p : m.points) w += (-p.fx * sn + p.fy * c) * FixedFixedDeflection(L, p.s, s);
+  // The kernel is a cubic in the load's place on each side of s: three Gauss points per
+  // side integrate it exactly.
+  static const double kGaussX[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+  static const double kGaussW[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+  for (const DistLoad& dl : m.dists) {
+    const double q = -dl.qx * sn + dl.qy * c;
+    const double ranges[2][2] = {{dl.s1, std::min(dl.s2, s)}, {std::max(dl.s1, s), dl.s2}};
+    for (const auto& r : ranges) {
+      if (r[1] <= r[0]) continue;
+      const double half = 0.5 * (r[1] - r[0]), mid = 0.5 * (r[0] + r[1]);
+      for (int g = 0; g < 3; ++g) w += q * half * kGaussW[g] * FixedFixedDeflection(L, mid + half * kGaussX[g], s);
+    }
+  }
+  v += w / m.EI;
+  return {c * u - sn * v, sn * u + c * v};
+}
+
 }  // namespace fremoa::test

@@ -67,6 +67,15 @@ class FrameOracle {
   std::array<double, 3> Reaction(int node) const;
   // Displacements of a node: ux, uy, rotation (counterclockwise).
   std::array<double, 3> Displacement(int node) const;
+  // The axial force (tension positive) and the shear force (dMoment/ds in the sign of
+  // Moment) at distance s from node i. A point force exactly at s counts as lying
+  // before the cut when `after` is true, beyond it when false.
+  double AxialForce(int member, double s, bool after = false) const;
+  double ShearForce(int member, double s, bool after = false) const;
+  // The displacement (ux, uy) of the point at distance s from node i: the member's end
+  // displacements by the cubic (transverse) and linear (axial) shape functions, plus the
+  // deflection of a fixed-ended member under its own loads.
+  std::array<double, 2> PointDisplacement(int member, double s) const;
 
  private:
   struct Node {
@@ -92,6 +101,8 @@ class FrameOracle {
 
   // Direction cosines and length.
   void Geometry(const Member& m, double& c, double& s, double& L) const;
+  // The force the part of the member beyond s exerts on the part 0..s, global.
+  std::array<double, 2> CutForce(int member, double s, bool after) const;
   // Local stiffness matrix (u1, v1, r1, u2, v2, r2).
   void LocalStiffness(const Member& m, double k[6][6]) const;
   // Fixed-end forces of the member's own loads, local, as forces the restraints exert on

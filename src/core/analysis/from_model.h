@@ -1,0 +1,20 @@
+// The design model as a frame for the member-force analysis: the frame type's geometry
+// and sections, and every load as the frame type computes it, in physical terms.
+#pragma once
+
+#include "analysis/frame_analysis.h"
+#include "model/baseramen.h"
+
+namespace fremoa::analysis {
+
+// Portal ("mongata_pin"): nodes A (left base), B (left knee), C (right knee), D (right
+// base); members left_column A→B, beam B→C, right_column D→C.
+// Gable ("yamagata_pin"): nodes A (left base), B (left eave), C (ridge), D (right eave),
+// E (right base); members left_column A→B, left_rafter B→C, right_rafter C→D,
+// right_column E→D.
+// One LoadGroup per load of the model, in list order and under its name; a kind the
+// frame computes nothing for gives a group without parts. Raises std::invalid_argument
+// for another frame kind.
+Frame FrameOf(const TBaseRamen& model);
+
+}  // namespace fremoa::analysis

@@ -1,0 +1,95 @@
+#include "report/results_json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "model/loadobject.h"
+#include "platform/numfmt.h"
+
+namespace fremoa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Six decimals, and never a negative zero.
+double Round6(double v) { return std::round(v * 1e6) / 1e6 + 0.0; }
+
+Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
+  Json members = Json::object();
+  for (std::size_t k = 0; k < frame.members.size() && k < r.members.size(); ++k) {
+    // Built key by key into reserved storage: a few hundred points per member.
+    Json points = Json::array();
+    points.get_ref<Json::array_t&>().reserve(r.members[k].size());
+    for (const analysis::PointResult& p : r.members[k]) {
+      Json point = Json::object();
+      auto& fields = point.get_ref<Json::object_t&>();
+      fields.reserve(6);
+      fields.emplace_back("s", Round6(p.s));
+      fields.emplace_back("M", Round6(p.M));
+      fields.emplace_back("N", Round6(p.N));
+      fields.emplace_back("Q", Round6(p.Q));
+      fields.emplace_back("ux", Round6(p.ux));
+      fields.emplace_back("uy", Round6(p.uy));
+      points.push_back(std::move(point));
+    }
+    members[frame.members[k].name] = std::move(points);
+  }
+  const analysis::Reactions& x = r.reactions;
+  return Json{{"name", r.name},
+              {"reactions",
+               {{"left", {{"H", Round6(x.leftH)}, {"V", Round6(x.leftV)}}},
+                {"right", {{"H", Round6(x.rightH)}, {"V", Round6(x.rightV)}}}}},
+              {"members", std::move(members)}};
+}
+
+}  // namespace
+
+std::string LoadListLine(const TBaseRamen& model, int index) {
+  const TLoadObject& load = model.GetLoad(index);
+  static const char* const kKinds[] = {"集中荷重", "等分布荷重"};
+  static const char* const kMembers[] = {"梁", "右柱", "左柱"};
+  const int kind = load.GetKind();
+  const int member = load.GetPosition();
+  std::string text = load.Getname();
+  text += " ";
+  text += kind >= 0 && kind <= 1 ? kKinds[kind] : "荷重";
+  text += " ";
+  text += member >= 0 && member <= 2 ? kMembers[member] : "";
+  text += " " + FormatInt(load.GetSize(0)) + "N " + FormatInt(load.Getpoint(0)) + "cm～" +
+          FormatInt(load.Getpoint(1)) + "cm";
+  return text;
+}
+
+std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis) {
+  const analysis::Frame& frame = analysis.frame;
+  Json nodes = Json::object();
+  for (const analysis::Node& n : frame.nodes) nodes[n.name] = Json::array({Round6(n.x), Round6(n.y)});
+  Json members = Json::array();
+  for (const analysis::Member& m : frame.members) {
+    members.push_back(Json{{"name", m.name},
+                           {"from", frame.nodes.at(static_cast<std::size_t>(m.from)).name},
+                           {"to", frame.nodes.at(static_cast<std::size_t>(m.to)).name},
+                           {"Ix_cm4", Round6(m.ixCm4)}});
+  }
+  Json loads = Json::array();
+  for (int i = 0; i < model.GetLoadCount(); ++i) {
+    const TLoadObject& load = model.GetLoad(i);
+    loads.push_back(Json{{"name", load.Getname()},
+                         {"kind", load.GetKind()},
+                         {"member", load.GetPosition()},
+                         {"size_N", load.GetSize(0)},
+                         {"start_cm", load.Getpoint(0)},
+                         {"end_cm", load.Getpoint(1)},
+                         {"text", LoadListLine(model, i)}});
+  }
+  Json doc{{"frame", frame.kind},
+           {"units", {{"length", "m"}, {"force", "kN"}, {"moment", "kN·m"}, {"displacement", "mm"}}},
+           {"E_kN_per_mm2", static_cast<int>(analysis::kYoungKNPerMm2)},
+           {"nodes", std::move(nodes)},
+           {"members", std::move(members)},
+           {"loads", std::move(loads)},
+           {"results", Json::array({ResultJson(frame, analysis.total)})}};
+  return doc.dump() + "\n";
+}
+
+}  // namespace fremoa

@@ -1,0 +1,232 @@
+// The machine-readable results and the sheet's force and deflection blocks: the JSON of
+// both examples read back with the same library and checked against its form, the
+// sheet's lines for the hand-worked portal, the limit marks, and the two agreeing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/frame_analysis.h"
+#include "analysis/from_model.h"
+#include "analysis_support.h"
+#include "frames/frametypes.h"
+#include "platform/numfmt.h"
+#include "report/forces_sheet.h"
+#include "report/results_json.h"
+
+namespace fremoa::test {
+namespace {
+
+using Json = nlohmann::json;
+using L = TLoadObject;
+
+std::string Example(const char* name) { return std::string(FREMOA_SOURCE_DIR) + "/examples/" + name; }
+
+TEST(ResultsJson, BothExamplesFollowTheForm) {
+  struct Case {
+    const char* file;
+    const char* frame;
+    std::vector<std::string> nodes;
+    std::vector<std::vector<std::string>> members;  // name, from, to
+  };
+  const Case cases[] = {
+      {"portal.rfd", "portal", {"A", "B", "C", "D"},
+       {{"left_column", "A", "B"}, {"beam", "B", "C"}, {"right_column", "D", "C"}}},
+      {"gable.rfd", "gable", {"A", "B", "C", "D", "E"},
+       {{"left_column", "A", "B"}, {"left_rafter", "B", "C"}, {"right_rafter", "C", "D"},
+        {"right_column", "E", "D"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto model = LoadDesignFile(Example(c.file));
+    const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*model));
+    const std::string text = ResultsJson(*model, a);
+    const Json j = Json::parse(text);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.size(), 7u);
+    EXPECT_EQ(j["frame"], c.frame);
+    EXPECT_EQ(j["units"], Json::parse(R"({"length": "m", "force": "kN", "moment": "kN·m", "displacement": "mm"})"));
+    EXPECT_EQ(j["E_kN_per_mm2"], 205);
+
+    ASSERT_EQ(j["nodes"].size(), c.nodes.size());
+    for (const std::string& n : c.nodes) {
+      ASSERT_TRUE(j["nodes"].contains(n)) << n;
+      EXPECT_EQ(j["nodes"][n].size(), 2u);
+    }
+    EXPECT_EQ(j["nodes"]["A"], Json::array({0, 0}));
+    const double span = model->GetWidth() / 100.0;
+    EXPECT_DOUBLE_EQ(j["nodes"][c.nodes.back()][0].get<double>(), span);
+
+    ASSERT_EQ(j["members"].size(), c.members.size());
+    for (std::size_t k = 0; k < c.members.size(); ++k) {
+      const Json& m = j["members"][k];
+      EXPECT_EQ(m["name"], c.members[k][0]);
+      EXPECT_EQ(m["from"], c.members[k][1]);
+      EXPECT_EQ(m["to"], c.members[k][2]);
+      EXPECT_GT(m["Ix_cm4"].get<double>(), 0);
+    }
+
+    ASSERT_EQ(j["loads"].size(), static_cast<std::size_t>(model->GetLoadCount()));
+    for (int i = 0; i < model->GetLoadCount(); ++i) {
+      const Json& l = j["loads"][static_cast<std::size_t>(i)];
+      const TLoadObject& load = model->GetLoad(i);
+      EXPECT_EQ(l["name"], load.Getname());
+      EXPECT_EQ(l["kind"], load.GetKind());
+      EXPECT_EQ(l["member"], load.GetPosition());
+      EXPECT_EQ(l["size_N"], load.GetSize(0));
+      EXPECT_EQ(l["start_cm"], load.Getpoint(0));
+      EXPECT_EQ(l["end_cm"], load.Getpoint(1));
+      EXPECT_TRUE(l["text"].is_string() && !l["text"].get<std::string>().empty());
+    }
+
+    ASSERT_EQ(j["results"].size(), 1u);
+    const Json& r = j["results"][0];
+    EXPECT_EQ(r["name"], "全荷重");
+    for (const char* side : {"left", "right"}) {
+      EXPECT_TRUE(r["reactions"][side]["H"].is_number());
+      EXPECT_TRUE(r["reactions"][side]["V"].is_number());
+    }
+    // Vertical reactions carry the vertical loads.
+    double down = 0;
+    for (const auto& group : a.frame.loads)
+      for (const auto& p : group.parts)
+        down -= p.point ? p.fy : p.fy * (p.s2 - p.s1) *
+                                     (p.per == analysis::Per::HorizontalProjection
+                                          ? span / 2 / a.frame.Length(p.member)
+                                          : 1.0);
+    EXPECT_NEAR(r["reactions"]["left"]["V"].get<double>() + r["reactions"]["right"]["V"].get<double>(),
+                down, 1e-5);
+
+    // The points: s ascending from 0 to the length, the 5 cm grid and every load point
+    // on the member present, a repeated s only under a point force.
+    ASSERT_EQ(r["members"].size(), c.members.size());
+    for (std::size_t k = 0; k < c.members.size(); ++k) {
+      SCOPED_TRACE(c.members[k][0]);
+      const Json& pts = r["members"][c.members[k][0]];
+      const double len = a.frame.Length(static_cast<int>(k));
+      std::set<double> loadPoints, pointForces;
+      for (const auto& group : a.frame.loads)
+        for (const auto& p : group.parts)
+          if (p.member == static_cast<int>(k)) {
+            loadPoints.insert(p.s1);
+            loadPoints.insert(p.s2);
+            if (p.point && p.s1 > 0 && p.s1 < len) pointForces.insert(p.s1);
+          }
+      ASSERT_GE(pts.size(), 2u);
+      EXPECT_EQ(pts.front()["s"], 0);
+      EXPECT_NEAR(pts.back()["s"].get<double>(), len, 1e-6);
+      std::vector<double> s;
+      for (const Json& p : pts) {
+        EXPECT_EQ(p.size(), 6u);
+        for (const char* key : {"s", "M", "N", "Q", "ux", "uy"}) EXPECT_TRUE(p[key].is_number()) << key;
+        s.push_back(p["s"].get<double>());
+      }
+      auto has = [&](double v) {
+        for (double x : s)
+          if (std::fabs(x - v) < 1e-6) return true;
+        return false;
+      };
+      for (std::size_t i = 1; i < s.size(); ++i) {
+        ASSERT_GE(s[i], s[i - 1]);
+        if (s[i] == s[i - 1]) {
+          bool under = false;
+          for (double f : pointForces) under = under || std::fabs(f - s[i]) < 1e-6;
+          EXPECT_TRUE(under) << "s=" << s[i] << " twice";
+        }
+      }
+      for (int g = 0; g * 0.05 < len - 1e-9; ++g) EXPECT_TRUE(has(g * 5 / 100.0)) << g;
+      for (double v : loadPoints) EXPECT_TRUE(has(v)) << v;
+    }
+    // Bases at rest.
+    EXPECT_EQ(r["members"]["left_column"][0]["ux"], 0);
+    EXPECT_EQ(r["members"]["left_column"][0]["uy"], 0);
+  }
+}
+
+// The sheet's N and Q at the member ends are the JSON's values as the sheet prints them.
+TEST(ResultsJson, AgreesWithTheSheet) {
+  auto model = LoadDesignFile(Example("gable.rfd"));
+  const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*model));
+  const Json j = Json::parse(ResultsJson(*model, a));
+  std::string sheet;
+  AppendForceBlocks(a, sheet);
+  const std::pair<const char*, const char*> names[] = {
+      {"left_column", "左柱"}, {"left_rafter", "左梁"}, {"right_rafter", "右梁"}, {"right_column", "右柱"}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Json& pts = j["results"][0]["members"][names[k].first];
+    const Json& m = j["members"][k];
+    for (const auto& [p, node] : {std::pair{pts.front(), m["from"]}, std::pair{pts.back(), m["to"]}}) {
+      const std::string line = std::string(names[k].second) + "," + node.get<std::string>() + "," +
+                               Fmt2(p["N"].get<double>()) + ",kN," + Fmt2(p["Q"].get<double>()) + ",kN\r\n";
+      EXPECT_NE(sheet.find(line), std::string::npos) << line;
+    }
+  }
+  double ridge = j["results"][0]["members"]["left_rafter"].back()["uy"].get<double>();
+  EXPECT_NE(sheet.find("棟（C）の鉛直たわみ," + Fmt2(ridge) + ",mm,"), std::string::npos) << sheet;
+}
+
+TEST(ForceSheet, HandCasePortalBlocks) {
+  // The portal 600 × 300, Ix 1810 both, 10 kN at mid-span (see the hand case): the beam
+  // sags 5.306 mm = 1/1130 of the span; the knees do not sway.
+  auto m = Portal(600, 300, 1810, 1810);
+  Add(*m, L::kConcentrated, 10000, 300, 300, L::kBeam);
+  std::string sheet;
+  AppendForceBlocks(analysis::Analyse(analysis::FrameOf(*m)), sheet);
+  const std::string want =
+      "▼軸方向力・せん断力\r\n"
+      "Ｎ：引張を正、Ｑ＝dＭ/ds（Ｍは部材の始点から終点へ向かって右側引張を正）\r\n"
+      "部材,節点,Ｎ,kN,Ｑ,kN\r\n"
+      "左柱,A,-5,kN,-1.88,kN\r\n"
+      "左柱,B,-5,kN,-1.88,kN\r\n"
+      "梁,B,-1.88,kN,5,kN\r\n"
+      "梁,C,-1.88,kN,-5,kN\r\n"
+      "右柱,D,-5,kN,1.88,kN\r\n"
+      "右柱,C,-5,kN,1.88,kN\r\n"
+      "\r\n"
+      "▼たわみ\r\n"
+      "制限値：梁の鉛直たわみ スパン/300、柱頭の水平変位 柱の高さ/200\r\n"
+      "スパン,6,m\r\n"
+      "梁の最大鉛直たわみ,-5.31,mm,1/1130\r\n"
+      "左柱の高さ,3,m\r\n"
+      "左柱頭（B）の水平変位,0,mm,―\r\n"
+      "右柱の高さ,3,m\r\n"
+      "右柱頭（C）の水平変位,0,mm,―\r\n"
+      "\r\n";
+  EXPECT_EQ(sheet, want);
+}
+
+TEST(ForceSheet, LimitMarks) {
+  // Ratios round down, so a value past the limit never shows as within it.
+  EXPECT_EQ(DeflectionRatio(6000, 5.3059), "1/1130");
+  EXPECT_EQ(DeflectionRatio(6000, -20), "1/300");
+  EXPECT_EQ(DeflectionRatio(6000, 20.01), "1/299");
+  EXPECT_EQ(DeflectionRatio(6000, 0.004), "―");
+
+  // A slender portal under a large side load: both the beam and the eaves over the limits.
+  auto m = Portal(1200, 600, 1000, 1000);
+  Add(*m, L::kDistributed, 20000, 0, 1200, L::kBeam, "roof");
+  Add(*m, L::kConcentrated, -30000, 600, 0, L::kLeftColumn, "side");
+  const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*m));
+  std::string sheet;
+  AppendForceBlocks(a, sheet);
+  const double sway = a.total.members[0].back().ux;
+  ASSERT_GT(std::fabs(sway), 6000 / 200.0);
+  for (const std::string what : {"梁の最大鉛直たわみ,", "左柱頭（B）の水平変位,", "右柱頭（C）の水平変位,"}) {
+    const std::size_t at = sheet.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    const std::string line = sheet.substr(at, sheet.find("\r\n", at) - at);
+    EXPECT_NE(line.find(",（制限超え）"), std::string::npos) << line;
+  }
+  // A small load stays within both limits.
+  auto small = Portal(1200, 600, 10000, 10000);
+  Add(*small, L::kDistributed, 1000, 0, 1200, L::kBeam, "roof");
+  std::string ok;
+  AppendForceBlocks(analysis::Analyse(analysis::FrameOf(*small)), ok);
+  EXPECT_EQ(ok.find("制限超え"), std::string::npos) << ok;
+}
+
+}  // namespace
+}  // namespace fremoa::test

@@ -1,0 +1,65 @@
+#!/bin/bash
+# fremoa results through the real executable: JSON on stdout for both examples (its form
+# is checked in detail by the analysis tests), and bad input refused with exit 2.
+# Usage: bash results.sh <path-of-fremoa> <source-dir>
+set -u
+FREMOA=${1:?path of fremoa}
+SRC=${2:?source folder}
+DESIGN="$SRC/tests/portal/fixtures/portal_600x300.rfd"
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+expect_refused() {
+  local what=$1
+  shift
+  "$FREMOA" "$@" >out.txt 2>err.txt
+  local rc=$?
+  [ $rc -eq 2 ] || fail "$what: exit $rc, want 2"
+  [ -s out.txt ] && fail "$what: something on stdout: $(head -c 200 out.txt)"
+  grep -q "^fremoa: " err.txt || fail "$what: message not in the program's form: $(cat err.txt)"
+}
+
+for example in portal gable gable20; do
+  "$FREMOA" results "$SRC/examples/$example.rfd" >"$example.json" 2>err.txt ||
+    fail "results $example: exit $?, $(cat err.txt)"
+  [ -s err.txt ] && fail "results $example: messages on stderr: $(cat err.txt)"
+  kind=portal
+  [ "$example" = portal ] || kind=gable
+  head -c 20 "$example.json" | grep -q "^{\"frame\":\"$kind\"" || fail "results $example: $(head -c 60 "$example.json")"
+  iconv -f UTF-8 -t UTF-8 "$example.json" >/dev/null 2>&1 || fail "results $example: not UTF-8"
+  grep -q '"name":"全荷重"' "$example.json" || fail "results $example: no 全荷重 result"
+  if command -v python3 >/dev/null; then
+    python3 -m json.tool "$example.json" >/dev/null 2>&1 || fail "results $example: not JSON"
+  fi
+done
+
+"$FREMOA" results "$DESIGN" >fixture.json 2>err.txt || fail "results fixture: exit $?"
+grep -q '"loads":\[{"name":"P1","kind":0,"member":0,"size_N":10000,"start_cm":300,"end_cm":300,' fixture.json ||
+  fail "results fixture: first load: $(grep -o '"loads":.\{0,120\}' fixture.json)"
+
+expect_refused "missing file" results "$WORK/no-such.rfd"
+printf 'hello\r\n' >not-design.rfd
+expect_refused "not a design file" results not-design.rfd
+expect_refused "no file" results
+expect_refused "two files" results "$DESIGN" "$DESIGN"
+expect_refused "unknown option" results --pretty "$DESIGN"
+sed '7s/^\(1,[^,]*,[^,]*,[^,]*,\)[^,]*/\10/' "$DESIGN" >no-ix.rfd
+expect_refused "column without Ix" results no-ix.rfd
+# The file's loads are taken as they stand: a beam load beyond the span is refused.
+sed 's/^LoadObject,P1,0,10000,10000,300,300,0,/LoadObject,P1,0,10000,10000,900,900,0,/' "$DESIGN" >beyond.rfd
+grep -q '900,900' beyond.rfd || fail "fixture edit for the load beyond the span did not apply"
+expect_refused "load beyond the span" results beyond.rfd
+
+if [ $failures -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "results: all checks passed"

@@ -18,6 +18,12 @@
 #include "report/csv_export.h"
 
 namespace fremoa::cli {
+
+std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path) {
+  OpenedDesign opened = OpenDesign(path);
+  if (!opened.notice.empty()) std::cerr << "fremoa: " << opened.notice << std::endl;
+  return std::move(opened.model);
+}
 namespace {
 
 constexpr const char* kNoSection = "鋼材がセットされていません。";
@@ -69,18 +75,11 @@ bool HasSections(const TBaseRamen& model) {
   return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
 }
 
-// Opens the design file as the window does; a notice of what was fitted goes to stderr.
-std::unique_ptr<TBaseRamen> Open(const std::string& path) {
-  OpenedDesign opened = OpenDesign(path);
-  if (!opened.notice.empty()) std::cerr << "fremoa: " << opened.notice << std::endl;
-  return std::move(opened.model);
-}
-
 // Opens the design file and runs the calculation button: the moment diagram (which
 // recalculates; the picture itself is not wanted here, so it goes nowhere), then the
 // report with values or expressions.
 std::string CalculatedReport(const std::string& path, bool expressions) {
-  std::unique_ptr<TBaseRamen> model = Open(path);
+  std::unique_ptr<TBaseRamen> model = OpenForCommand(path);
   if (!HasSections(*model)) throw CommandAborted(kNoSection);
   NullCanvas bitmap;
   model->DrawFrame(bitmap);
@@ -125,7 +124,7 @@ int CmdDraw(const Args& args) {
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] FILE.rfd OUT.png");
-  std::unique_ptr<TBaseRamen> model = Open(o.files[0]);
+  std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
   model->DrawFrame(bitmap);
   if (o.hasLoad) {

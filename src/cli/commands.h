@@ -3,10 +3,17 @@
 // 0 on success, 2 for bad input or a refused file.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/baseramen.h"
+
 namespace fremoa::cli {
+
+// Opens a design file as the window does (the frame's geometry rule and load fitting); a
+// notice of what was fitted goes to stderr as one line. Raises the reader's errors.
+std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path);
 
 using Args = std::vector<std::string>;
 

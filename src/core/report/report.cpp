@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "analysis/frame_analysis.h"
+#include "analysis/from_model.h"
 #include "model/baseramen.h"
+#include "report/forces_sheet.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
@@ -99,7 +103,29 @@ int UsedEntries(const std::array<float, N>&, int points) {
   return std::clamp(points, 0, static_cast<int>(N));
 }
 
+// The member forces and deflections of all loads together, after the node moments.
+void AppendAnalysisBlocks(const TBaseRamen& model, std::string& report) {
+  try {
+    AppendForceBlocks(analysis::Analyse(analysis::FrameOf(model)), report);
+  } catch (const std::invalid_argument& e) {
+    report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;
+  }
+  report += kCrLf;
+}
+
 }  // namespace
+
+std::string LoadListLine(const TBaseRamen& model, int index) {
+  const TLoadObject& load = model.GetLoad(index);
+  const bool point = load.GetKind() == TLoadObject::kConcentrated;
+  std::string member, direction;
+  model.DescribeLoad(load, member, direction);
+  const double size = std::fabs(load.GetSize(0) * 0.001);
+  const int end = point ? load.Getpoint(0) : load.Getpoint(1);
+  return load.Getname() + "," + (point ? "集中荷重" : "等分布荷重") + "," + member + "," + Fmt3(size) +
+         (point ? " [kN]" : " [kN/m]") + "," + Metres(load.Getpoint(0)) + "," + Metres(end) + "," +
+         direction;
+}
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
   if (FBeam.getKind() == 0 || FColumn.getKind() == 0) return;
@@ -180,17 +206,7 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
 
   line("▼荷重一覧");
   line("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き");
-  for (int i = 0; i < FLoadCount; ++i) {
-    const TLoadObject& load = *FLoads[static_cast<std::size_t>(i)];
-    const bool point = load.GetKind() == TLoadObject::kConcentrated;
-    std::string member, direction;
-    DescribeLoad(load, member, direction);
-    const double size = std::fabs(load.GetSize(0) * 0.001);
-    const int end = point ? load.Getpoint(0) : load.Getpoint(1);
-    line(load.Getname() + "," + (point ? "集中荷重" : "等分布荷重") + "," + member + "," + kn(size) +
-         (point ? " [kN]" : " [kN/m]") + "," + Metres(load.Getpoint(0)) + "," + Metres(end) + "," +
-         direction);
-  }
+  for (int i = 0; i < FLoadCount; ++i) line(LoadListLine(*this, i));
   line("");
 
   line("▼節点モーメント");
@@ -210,6 +226,8 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
          Fmt3(largest[list].at * 0.01) + " [m] (" + ListStartName(list) + "から)");
   }
   line("");
+
+  AppendAnalysisBlocks(*this, report);
 
   const Reactions r = SupportReactions();
   line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");

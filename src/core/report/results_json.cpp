@@ -1,5 +1,7 @@
 #include "report/results_json.h"
 
+#include "report/report.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -43,22 +45,6 @@ Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
 }
 
 }  // namespace
-
-std::string LoadListLine(const TBaseRamen& model, int index) {
-  const TLoadObject& load = model.GetLoad(index);
-  static const char* const kKinds[] = {"集中荷重", "等分布荷重"};
-  static const char* const kMembers[] = {"梁", "右柱", "左柱"};
-  const int kind = load.GetKind();
-  const int member = load.GetPosition();
-  std::string text = load.Getname();
-  text += " ";
-  text += kind >= 0 && kind <= 1 ? kKinds[kind] : "荷重";
-  text += " ";
-  text += member >= 0 && member <= 2 ? kMembers[member] : "";
-  text += " " + FormatInt(load.GetSize(0)) + "N " + FormatInt(load.Getpoint(0)) + "cm～" +
-          FormatInt(load.Getpoint(1)) + "cm";
-  return text;
-}
 
 std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis) {
   const analysis::Frame& frame = analysis.frame;

@@ -10,10 +10,6 @@
 
 namespace fremoa {
 
-// PLACEHOLDER, to be replaced by the load's line of the sheet's load list (▼荷重一覧)
-// once that list exists: for now "name kind member size points" in plain words.
-std::string LoadListLine(const TBaseRamen& model, int index);
-
 // The JSON text, one line, ending in "\n". `analysis` must be the analysis of `model`
 // (analysis::Analyse(analysis::FrameOf(model))). Numbers are rounded to 6 decimals.
 std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis);

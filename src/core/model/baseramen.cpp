@@ -135,6 +135,7 @@ void TBaseRamen::ResetDefaults() {
   FBeamPoints = 2;
   FColumnPoints = 2;
   ClearLoads();
+  FExtensionLines.clear();
 }
 
 }  // namespace fremoa

@@ -247,6 +247,12 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   return pa == pb;
 }
 
+void RequireOutputIsNotInput(const std::string& input, const std::string& output) {
+  if (IsSameFile(input, output)) {
+    throw FileError("出力先「" + output + "」は読み込むファイルそのものです。別の名前を指定してください。");
+  }
+}
+
 std::vector<std::string> ReadLineFile(const std::string& path) {
   return SplitLines(Cp932ToUtf8(ReadFileBytes(path)));
 }

@@ -35,6 +35,9 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // does not exist yet, the same path once made absolute and tidied.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// Raises FileError when the output would replace the input file it is made from.
+void RequireOutputIsNotInput(const std::string& input, const std::string& output);
+
 // A code page 932 text file as UTF-8 lines. Raises FileError or ConversionError.
 std::vector<std::string> ReadLineFile(const std::string& path);
 

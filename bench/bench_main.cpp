@@ -12,7 +12,7 @@
 #include "frames/frametypes.h"
 #include "model/baseramen.h"
 #include "model/loadobject.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 #include "report/forces_sheet.h"
 #include "report/results_json.h"
 #include "sections/kouzai.h"
@@ -164,6 +164,15 @@ void BM_EvaluateLongestLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EvaluateLongestLines);
+
+// A run of n minus signs between two numbers: the sign tidying grows with the run's
+// length, not with its square.
+void BM_EvaluateSignRun(benchmark::State& state) {
+  const std::string line = "1" + std::string(static_cast<std::size_t>(state.range(0)), '-') + "2";
+  for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(line));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EvaluateSignRun)->RangeMultiplier(4)->Range(1 << 10, 1 << 17)->Complexity();
 
 void BM_DesignFileSaveLoad(benchmark::State& state) {
   auto m = Gable20();

@@ -114,6 +114,7 @@ int CmdCsv(const Args& args) {
   const std::string err = ParseOptions(args, false, true, false, o);
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa csv [--expressions] FILE.rfd OUT.csv");
+  RequireOutputIsNotInput(o.files[0], o.files[1]);
   const std::string text = CalculatedReport(o.files[0], o.expressions);
   WriteReportCsv(o.files[1], text);
   return 0;
@@ -124,6 +125,7 @@ int CmdDraw(const Args& args) {
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] FILE.rfd OUT.png");
+  RequireOutputIsNotInput(o.files[0], o.files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
   model->DrawFrame(bitmap);

@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa::cli {
 namespace {

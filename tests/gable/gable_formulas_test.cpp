@@ -9,7 +9,7 @@
 #include "gable_support.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa::test {
 namespace {

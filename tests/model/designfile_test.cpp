@@ -111,7 +111,7 @@ TEST(DesignFile, ReadingReplacesTheWholeModel) {
   lines[13] = "1.5,-2";  // fewer values than the list: the rest is zero
   lines[17] = "1";
   lines[18] = "LoadObject,far,0,1,1,5000,5000,0,";  // taken as it stands
-  lines.push_back("anything after the loads is ignored");
+  lines.resize(19);                                  // one load line only
 
   TestFrame loaded;
   for (int i = 0; i < 3; ++i) {
@@ -133,9 +133,77 @@ TEST(DesignFile, ReadingReplacesTheWholeModel) {
 
   lines.resize(18);
   lines[17] = "0";
-  lines.push_back("LoadObject,ignored,0,1,1,1,1,0,");
   loaded.LoadFromLines(lines);
   EXPECT_EQ(loaded.GetLoadCount(), 0);
+}
+
+// After the last load line only empty lines may follow, or the block this program writes
+// there, which is kept line for line and saved back in its place.
+TEST(DesignFile, ContentAfterTheLastLoad) {
+  TestFrame source;
+  Arrange(source);
+  const std::vector<std::string> good = source.SaveToLines();  // 20 lines
+  const std::string header = TBaseRamen::kExtensionHeader;
+  using V = std::vector<std::string>;
+  std::string nul;  // NUL bytes are shown escaped
+  for (int i = 0; i < 60; ++i) nul += "\\x00";
+  struct Case {
+    V after;
+    V kept;               // the extension lines read, when accepted
+    std::string refusal;  // the message, when refused
+  } cases[] = {
+      {{}, {}, ""},
+      {{""}, {}, ""},
+      {{"", ""}, {}, ""},
+      {{header}, {header}, ""},
+      {{header, "LoadCase,1,固定", "", "LoadObject,x,0,1,1,1,1,0,"},
+       {header, "LoadCase,1,固定", "", "LoadObject,x,0,1,1,1,1,0,"}, ""},
+      {{"", header, "a"}, {header, "a"}, ""},
+      {{"x"}, {}, "設計書ファイルの 21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「x」"},
+      {{"", " "}, {}, "22 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「 」"},
+      {{"LoadObject,extra,0,1,1,1,1,0,"}, {}, "21 行目"},
+      {{"FremoaExtension,2", "a"}, {}, "21 行目"},
+      {{std::string(100, '\0')}, {}, "21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「" + nul + "…」"},
+      {{std::string(1000, 'z')}, {}, "「" + std::string(60, 'z') + "…」"},
+  };
+  for (const auto& c : cases) {
+    V lines = good;
+    lines.insert(lines.end(), c.after.begin(), c.after.end());
+    TestFrame m;
+    Arrange(m);
+    const V before = m.SaveToLines();
+    if (!c.refusal.empty()) {
+      try {
+        m.LoadFromLines(lines);
+        ADD_FAILURE() << "accepted: " << lines.back().substr(0, 40);
+      } catch (const FileFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(m.SaveToLines(), before);
+      continue;
+    }
+    m.LoadFromLines(lines);
+    EXPECT_EQ(m.ExtensionLines(), c.kept);
+    V saved = good;
+    saved.insert(saved.end(), c.kept.begin(), c.kept.end());
+    EXPECT_EQ(m.SaveToLines(), saved);
+  }
+
+  // Through a file: the block comes back verbatim after the last load line.
+  test::TempDir dir;
+  TestFrame m;
+  Arrange(m);
+  m.SetExtensionLines({header, "Grade,SS400", "梁,1"});
+  m.SaveToFile(dir.File("ext.rfd"));
+  TestFrame back;
+  back.LoadFromFile(dir.File("ext.rfd"));
+  EXPECT_EQ(back.ExtensionLines(), m.ExtensionLines());
+  EXPECT_EQ(ReadLineFile(dir.File("ext.rfd")).back(), "梁,1");
+  EXPECT_THROW(m.SetExtensionLines({"Grade,SS400"}), Error);
+
+  // A new design starts without one.
+  back.ResetDefaults();
+  EXPECT_TRUE(back.ExtensionLines().empty());
 }
 
 TEST(DesignFile, AcceptsWhatTheFrameTypesProduce) {
@@ -193,6 +261,10 @@ TEST(DesignFile, RefusedFilesChangeNothing) {
       {19, "P1,0,1,1,1,1,0,", "19 行目を読めません: 荷重の行ではありません。"},
       {20, "LoadObject,A,0,1000,1000,50,50,0", "20 行目"},
       {20, "LoadObject,A\xF0\x9F\x98\x80,0,1,1,1,1,0,", "20 行目"},
+      {19, "LoadObject,P\x1b[2J,0,1,1,1,1,0,",
+       "19 行目を読めません: 荷重名に制御文字は使えません: 「P\\x1B[2J」"},
+      {20, "LoadObject,a\tb,0,1,1,1,1,0,", "20 行目を読めません: 荷重名に制御文字は使えません: 「a\\x09b」"},
+      {2, std::string(10'000'000, '9') + "x", "2 行目を読めません: '" + std::string(60, '9') + "…' は"},
       {0, "17", "設計書ファイルの 18 行目を読めません: 行が足りません。"},
       {0, "1", "設計書ファイルの 2 行目"},
       {1, "yamagata_pin", "このファイルは設計書ファイルではありません。"},
@@ -230,6 +302,15 @@ TEST(DesignFile, FileErrorsChangeNothing) {
   const std::vector<std::string> before = m.SaveToLines();
 
   EXPECT_THROW(m.LoadFromFile(dir.File("missing.rfd")), FileError);
+  EXPECT_THROW(m.LoadFromFile(dir.path()), FileError);  // a folder
+  // More than 1 MB is refused before it is read, even a good design followed by NULs.
+  test::WriteBytes(dir.File("big.rfd"), JoinLinesCrlf(before) + std::string(1024 * 1024, '\0'));
+  try {
+    m.LoadFromFile(dir.File("big.rfd"));
+    ADD_FAILURE();
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "ファイル「" + dir.File("big.rfd") + "」は大き過ぎます（1 MB まで）。");
+  }
   test::WriteBytes(dir.File("bytes.rfd"), "test_pin\r\n\x81\r\n");  // half a double-byte character
   EXPECT_THROW(m.LoadFromFile(dir.File("bytes.rfd")), FileFormatError);
   EXPECT_EQ(m.SaveToLines(), before);

@@ -120,5 +120,21 @@ TEST(MakeLoadLine, OneOrTwoValuesPerList) {
   EXPECT_EQ(line, "unchanged");
 }
 
+// Control characters never enter a load name, whether it is typed (the window builds the
+// line with MakeLoadLine) or read from a file; the load stays as it was.
+TEST(LoadObject, ControlCharactersInNamesRefused) {
+  TLoadObject load;
+  load.SetStrings("LoadObject,P1,0,10,10,1,1,0,");
+  for (const char* name : {"a\x1b[31m", "\x01", "a\tb", "a\nb", "a\x1f", "del\x7f"}) {
+    std::string line;
+    MakeLoadLine(name, 0, {5}, {2}, 0, line);
+    EXPECT_THROW(load.SetStrings(line), ConversionError) << line;
+    EXPECT_EQ(load.Getname(), "P1");
+    EXPECT_EQ(load.GetSize(0), 10);
+  }
+  load.SetStrings("LoadObject,雪 荷重 ~,0,10,10,1,1,0,");  // blanks and tildes are fine
+  EXPECT_EQ(load.Getname(), "雪 荷重 ~");
+}
+
 }  // namespace
 }  // namespace fremoa

@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/linefile.h"
 #include "portal_fixture.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa::test {
 namespace {

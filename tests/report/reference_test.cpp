@@ -19,7 +19,7 @@
 #include "platform/errors.h"
 #include "platform/numfmt.h"
 #include "reference_arith.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 #include "temp_dir.h"
 
 namespace fremoa {

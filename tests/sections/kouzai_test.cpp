@@ -35,8 +35,12 @@ TEST(CommaFields, CountAndFieldChecksInOrder) {
   EXPECT_EQ(AbortMessage([] { CountCommaFields("abc"); }), "カンマが見当たりません。");
   // The comma check comes before the index checks.
   EXPECT_EQ(AbortMessage([] { GetCommaField("abc", -1); }), "カンマが見当たりません。");
-  EXPECT_EQ(AbortMessage([] { GetCommaField("a,b", 2); }), "インデックスが大き過ぎます。:2$10$13a,b");
+  EXPECT_EQ(AbortMessage([] { GetCommaField("a,b", 2); }), "インデックスが大き過ぎます。:2\na,b");
   EXPECT_EQ(AbortMessage([] { GetCommaField("a,b", -1); }), "インデックスが0以下です。");
+  // A long line is quoted by its beginning.
+  const std::string longLine = "1," + std::string(100, '9');
+  EXPECT_EQ(AbortMessage([&] { GetCommaField(longLine, 5); }),
+            "インデックスが大き過ぎます。:5\n" + longLine.substr(0, 60) + "…");
 }
 
 TEST(Kouzai, KindOneLineIsItsOwnTextForm) {
@@ -144,7 +148,7 @@ TEST(Kouzai, KindNineCarriesItsSlotNamesThroughEveryCopy) {
   // Without its names the line is short.
   Tkouzai shortLine;
   EXPECT_EQ(AbortMessage([&] { shortLine.SetString("9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6"); }),
-            "インデックスが大き過ぎます。:16$10$139,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6");
+            "インデックスが大き過ぎます。:16\n9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6");
 }
 
 TEST(Kouzai, RefusedLines) {
@@ -162,7 +166,7 @@ TEST(Kouzai, RefusedLines) {
 
   // A kind-8 line with five dimensions stops at the sixth.
   const std::string kind8 = "8,H,1,1,1,1,1,1,1,1,200,100,5.5,8,8";
-  EXPECT_EQ(AbortMessage([&] { k.SetString(kind8); }), "インデックスが大き過ぎます。:15$10$13" + kind8);
+  EXPECT_EQ(AbortMessage([&] { k.SetString(kind8); }), "インデックスが大き過ぎます。:15\n" + kind8);
   // Stopping after the kind was taken leaves the record cleared and partly filled.
   EXPECT_EQ(k.getKind(), 8);
   EXPECT_FLOAT_EQ(k.getState("r1"), 8.0f);

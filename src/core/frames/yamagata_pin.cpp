@@ -12,7 +12,7 @@
 #include "platform/fpcheck.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa {
 namespace {

@@ -116,6 +116,15 @@ class TBaseRamen {
   std::vector<std::string> SaveToLines();
   void LoadFromLines(const std::vector<std::string>& lines);
   static void FloatListToText(const float* list, int count, std::string& text);
+
+  // A block that this program writes after the last load line: its first line is
+  // kExtensionHeader, and it runs to the end of the file. The reader keeps its lines
+  // verbatim and the save writes them back after the last load line, so a design read
+  // with one loses nothing. Empty when there is none; SetExtensionLines takes either
+  // nothing or lines that begin with the header.
+  static constexpr const char* kExtensionHeader = "FremoaExtension,1";
+  const std::vector<std::string>& ExtensionLines() const { return FExtensionLines; }
+  void SetExtensionLines(std::vector<std::string> lines);
   static void TextToFloatList(const std::string& text, float* list, int count);
 
   // The calculation report; leaves `text` as passed when a section is not set or a
@@ -196,6 +205,7 @@ class TBaseRamen {
   void AppendSummaryBlocks(std::string& report, const Extreme* largest) const;
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
+  std::vector<std::string> FExtensionLines;
 
   // The loads in use, for the frame types.
   TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }

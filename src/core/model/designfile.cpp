@@ -8,6 +8,7 @@
 #include "platform/fpcheck.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -86,6 +87,19 @@ class DesignReader {
     On(lineNo, [&](const std::string& line) { section.SetString(line); });
   }
 
+  // What follows the last load line, from line `lineNo` on: empty lines, then either
+  // nothing or this program's extension block, taken whole. Anything else is refused,
+  // naming its line.
+  std::vector<std::string> Extension(int lineNo) const {
+    std::size_t i = static_cast<std::size_t>(lineNo - 1);
+    while (i < lines_.size() && lines_[i].empty()) ++i;
+    if (i == lines_.size()) return {};
+    if (lines_[i] != TBaseRamen::kExtensionHeader) {
+      Refuse(static_cast<int>(i + 1), "最後の荷重の行の後に余分な内容があります: 「" + QuoteForMessage(lines_[i]) + "」");
+    }
+    return std::vector<std::string>(lines_.begin() + static_cast<std::ptrdiff_t>(i), lines_.end());
+  }
+
   void Load(int lineNo, TLoadObject& load) const {
     On(lineNo, [&](const std::string& line) {
       if (line.find(kLoadTag) == std::string::npos) Refuse(lineNo, "荷重の行ではありません。");
@@ -154,6 +168,7 @@ std::vector<std::string> TBaseRamen::SaveToLines() {
   list(FLeftColumnMoments.data(), kMaxColumnPoints);
   lines.push_back(FormatInt(FLoadCount));
   for (int i = 0; i < FLoadCount; ++i) lines.push_back(LoadAt(i).GetStrings());
+  lines.insert(lines.end(), FExtensionLines.begin(), FExtensionLines.end());
   return lines;
 }
 
@@ -198,6 +213,7 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
     in.Load(kLineFirstLoad + i, *load);
     loads[static_cast<std::size_t>(i)] = std::move(load);
   }
+  std::vector<std::string> extension = in.Extension(kLineFirstLoad + loadCount);
 
   // Defaults first, then the file's content; the loads are taken as they stand, without
   // fitting them to the geometry, and no geometry rule runs.
@@ -220,7 +236,15 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
   FLeftColumnMoments = leftColumnMoments;
   FLoads = std::move(loads);
   FLoadCount = loadCount;
+  FExtensionLines = std::move(extension);
   LoadsReplaced();
+}
+
+void TBaseRamen::SetExtensionLines(std::vector<std::string> lines) {
+  if (!lines.empty() && lines.front() != kExtensionHeader) {
+    throw Error(std::string("拡張部の最初の行は「") + kExtensionHeader + "」です。");
+  }
+  FExtensionLines = std::move(lines);
 }
 
 void TBaseRamen::LoadFromFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -40,6 +41,11 @@ void TLoadObject::SetStrings(const std::string& text) {
   TakeField(rest);  // the tag
   const std::string name = TakeField(rest);
   RequireCp932(name, "荷重名");  // before anything changes
+  if (FindControlChar(name) != std::string::npos) {
+    // A name is printed in the report and shown in the window: an escape sequence or a
+    // line break in it must not get that far.
+    throw ConversionError("荷重名に制御文字は使えません: 「" + QuoteForMessage(name) + "」");
+  }
 
   FText = text;
   FName = TruncateCp932(name, kNameBytes);

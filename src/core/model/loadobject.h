@@ -27,7 +27,8 @@ class TLoadObject {
 
   // Reads a load text form. A text without "LoadObject" changes nothing. A bad number
   // raises ConversionError (fields read before it keep their new values); a name that
-  // code page 932 cannot hold raises ConversionError before anything changes.
+  // code page 932 cannot hold, or that holds a control character (below 0x20, or 0x7F),
+  // raises ConversionError before anything changes.
   void SetStrings(const std::string& text);
 
   std::string Getname() const { return FName; }

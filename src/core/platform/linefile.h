@@ -1,6 +1,7 @@
 // Text files as lists of lines: code page 932 on disk, UTF-8 in memory.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,29 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Every line followed by CR LF.
 std::string JoinLinesCrlf(const std::vector<std::string>& lines);
 
-// The whole file as bytes. Raises FileError when it cannot be opened or read.
-std::string ReadFileBytes(const std::string& path);
+// The most a design file or a steel table may hold; a full design with twenty loads is
+// about 20 KB.
+inline constexpr std::size_t kMaxReadBytes = 1024 * 1024;
 
-// Writes the bytes beside the target and renames them over it, so that the target is
-// either the old file or the complete new one. Raises FileError on failure; the old file
-// is then left as it was.
+// The whole file as bytes. Only a regular file is read: a folder, a FIFO or a device is
+// refused at once (the open never waits for a writer), and so is a file larger than
+// maxBytes, before any of it is read. Raises FileError with a message naming the file.
+std::string ReadFileBytes(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
+
+// Writes the bytes to a new file of a unique name beside the target, created exclusively
+// (an existing file or link of that name is never opened), and renames it over the
+// target, so that the target is either the old file or the complete new one, even with
+// several writers at once. A target that is a symbolic link is written through to the
+// file it names; a replaced file keeps its permission bits; the folder is synced after
+// the rename. Raises FileError on failure; the old file is then left as it was.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Whether the two paths name the same file: the same device and inode, or, where either
+// does not exist yet, the same path once made absolute and tidied.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Raises FileError when the output would replace the input file it is made from.
+void RequireOutputIsNotInput(const std::string& input, const std::string& output);
 
 // A code page 932 text file as UTF-8 lines. Raises FileError or ConversionError.
 std::vector<std::string> ReadLineFile(const std::string& path);

@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -162,7 +163,7 @@ std::string FormatInt(long long value) { return std::to_string(value); }
 
 int ParseInt(std::string_view text) {
   const auto fail = [&]() -> int {
-    throw ConversionError("'" + std::string(text) + "' は正しい整数値ではありません。");
+    throw ConversionError("'" + QuoteForMessage(text) + "' は正しい整数値ではありません。");
   };
   if (text.empty()) return fail();
   std::size_t i = 0;
@@ -186,7 +187,7 @@ int ParseInt(std::string_view text) {
 
 double ParseFloat(std::string_view text) {
   const auto fail = [&]() -> double {
-    throw ConversionError("'" + std::string(text) + "' は正しい浮動小数点数ではありません。");
+    throw ConversionError("'" + QuoteForMessage(text) + "' は正しい浮動小数点数ではありません。");
   };
   std::size_t b = 0;
   std::size_t e = text.size();

@@ -17,7 +17,7 @@
 #include "platform/errors.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa {
 

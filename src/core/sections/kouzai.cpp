@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -71,7 +72,8 @@ int CountCommaFields(const std::string& line) {
 std::string GetCommaField(const std::string& line, int index) {
   const int count = CountCommaFields(line);
   if (index >= count) {
-    throw CommandAborted(std::string(kMsgIndexTooLarge) + std::to_string(index) + "$10$13" + line);
+    // The line follows on a line of its own, by its beginning only.
+    throw CommandAborted(std::string(kMsgIndexTooLarge) + std::to_string(index) + "\n" + QuoteForMessage(line));
   }
   if (index < 0) throw CommandAborted(kMsgIndexNegative);
   std::size_t start = 0;

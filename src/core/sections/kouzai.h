@@ -13,7 +13,8 @@ namespace fremoa {
 int CountCommaFields(const std::string& line);
 
 // Field `index` (0-based) of the line, untrimmed. Raises CommandAborted with
-// "カンマが見当たりません。", "インデックスが大き過ぎます。:<index>$10$13<line>" or
+// "カンマが見当たりません。", "インデックスが大き過ぎます。:<index>", a line break and the line (its first 60
+// characters) or
 // "インデックスが0以下です。", checked in that order.
 std::string GetCommaField(const std::string& line, int index);
 

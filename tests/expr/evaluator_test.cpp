@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 namespace fremoa {
 namespace {
@@ -16,6 +16,15 @@ struct EvalCase {
   const char* text;
   float value;
 };
+
+std::string Message(const char* text) {
+  try {
+    EvaluateExpression(text);
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
 
 void ExpectValues(std::initializer_list<EvalCase> cases) {
   for (const auto& c : cases) {
@@ -170,16 +179,52 @@ TEST(Evaluator, FloatErrors) {
   }
 }
 
-// Powers are repeated multiplications; a base at 0, 1 or -1 settles at once, so a huge
-// exponent costs nothing and keeps its parity.
-TEST(Evaluator, HugeExponents) {
+// Powers are repeated multiplications; a base at 0, 1 or -1 settles at once and keeps
+// its parity. An exponent beyond 10000 in size is refused with a message instead of
+// being multiplied out.
+TEST(Evaluator, Exponents) {
   ExpectValues({
-      {"1^100000000000000000000", 1},
-      {"(-1)^16777215", -1},
-      {"(-1)^16777216", 1},
-      {"0^100000000000000000000", 0},
-      {"0.5^100000000000", 0},
+      {"1^10000", 1},
+      {"(-1)^9999", -1},
+      {"(-1)^10000", 1},
+      {"0^10000", 0},
+      {"0.5^10000", 0},
+      {"1^10000.4", 1},
   });
+  for (const char* text : {"1^10001", "0.9999999^999999999", "2^-10001", "1^100000000000000000000",
+                           "(-1)^16777216", "1^10000.5"}) {
+    EXPECT_THROW(EvaluateExpression(text), ConversionError) << "text: " << text;
+  }
+  EXPECT_EQ(Message("0.9999999^999999999"),
+            "計算式のべき指数 '999999999' が大き過ぎます（絶対値 10000 まで）。");
+}
+
+// A number with an exponent letter is refused, quoted as it was written; without the
+// refusal 1E5+1 was read as 1e6, and 3e38+3e38 failed naming "3e41e38".
+TEST(Evaluator, ExponentLettersRefused) {
+  struct Case {
+    const char* text;
+    const char* quoted;
+  } cases[] = {
+      {"1E5+1", "1E5"},         {"0.9999999^1e9", "1e9"}, {"3e38+3e38", "3e38"},
+      {"2*2.5e-3", "2.5e-3"},   {"(1e+5)", "1e+5"},       {"-.5E2", ".5E2"},
+      {"sqrt(4e2)", "4e2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Message(c.text), std::string("計算式の数 '") + c.quoted +
+                                   "' に指数の e は使えません。小数で書いてください。")
+        << c.text;
+  }
+}
+
+// Runs of signs are tidied in one sweep, whatever their length.
+TEST(Evaluator, LongSignRuns) {
+  for (const std::size_t n : {std::size_t{119999}, std::size_t{120000}}) {
+    const std::string minus(n, '-');
+    EXPECT_EQ(EvaluateExpression("1" + minus + "2"), n % 2 == 0 ? 3.0f : -1.0f) << n;
+    EXPECT_EQ(EvaluateExpression(minus + "2"), n % 2 == 0 ? 2.0f : -2.0f) << n;
+    EXPECT_EQ(EvaluateExpression(std::string(n, '+') + "2*3"), 6.0f) << n;
+  }
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 // stage (parentheses, roots, powers, products and quotients, signs, sums and
 // differences), until a single number is left. Every value is a float and every
 // intermediate result passes through its decimal text.
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -42,6 +44,27 @@ struct WidePowers {
   constexpr unsigned __int128 operator[](int k) const { return v[k]; }
 };
 constexpr WidePowers kPow10Wide;
+
+// A number with an exponent letter is refused: the stages would read "1e5+1" as "1e" and
+// "5+1", and the platform parser would take the rest as an exponent.
+[[noreturn]] void RefuseExponentLetter(std::string_view number) {
+  throw ConversionError("計算式の数 '" + QuoteForMessage(number) +
+                        "' に指数の e は使えません。小数で書いてください。");
+}
+
+// The first number of the text written with an exponent letter ("1e5", "2.5E-3") is
+// refused, quoted as it was typed.
+void RefuseExponentNotation(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if ((s[i] != 'e' && s[i] != 'E') || !IsNumberChar(s[i - 1])) continue;
+    std::size_t b = i;
+    while (b > 0 && IsNumberChar(s[b - 1])) --b;
+    std::size_t e = i + 1;
+    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+    while (e < s.size() && IsNumberChar(s[e])) ++e;
+    RefuseExponentLetter(s.substr(b, e - b));
+  }
+}
 
 // A number text read as a float; malformed text raises ConversionError, a value too
 // large for a float raises FloatError.
@@ -82,6 +105,7 @@ float ReadNumber(std::string_view text) {
     const double value = static_cast<double>(mantissa) / kPow10[decimals];
     return static_cast<float>(negative ? -value : value);
   }
+  if (text.find_first_of("eE") != std::string_view::npos) RefuseExponentLetter(text);
   return ToSingle(ParseFloat(text));
 }
 
@@ -307,52 +331,132 @@ float RepeatedProduct(float base, double n) {
 // Removes one character at `pos`.
 inline void EraseAt(std::string& s, std::size_t pos) { s.erase(pos, 1); }
 
-// Leading "+" and doubled "++" before a product is searched.
-// Whether anything was removed.
+// Leading "+" and doubled "++" before a product is searched: a run of "+" shrinks to one,
+// and a run at the very start goes. Whether anything was removed.
 bool DropPlusSigns(std::string& s) {
-  bool dropped = false;
-  for (;;) {
-    if (!s.empty() && s[0] == '+') {
-      EraseAt(s, 0);
-      dropped = true;
-      continue;
-    }
-    const std::size_t pp = s.find("++");
-    if (pp == npos) return dropped;
-    EraseAt(s, pp);
-    dropped = true;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+' && (out == 0 || s[out - 1] == '+')) continue;
+    s[out++] = s[i];
   }
+  const bool dropped = out != s.size();
+  s.resize(out);
+  return dropped;
 }
 
 // Tidies the signs the earlier stages leave: a leading "+" goes, "++" and "-+" lose
-// their "+", "--" becomes "+".
-void CleanSigns(std::string& s) {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    if (!s.empty() && s[0] == '+') {
-      EraseAt(s, 0);
-      changed = true;
+// their "+", "--" becomes "+"; one round of all four at their first places, repeated
+// until none applies.
+//
+// A run of signs does not always end the same way on its own and among other runs
+// (the rounds touch only the first place of each pattern), so the rounds are kept as
+// they are. Only the searching is made cheap: the text is a linked list, and each
+// pattern keeps the place before which it does not occur; a change can only make a new
+// occurrence start where it happened or one place before, so the searches never start
+// over.
+class SignTidier {
+ public:
+  explicit SignTidier(std::string& s) : s_(s), next_(s.size()), prev_(s.size()) {
+    for (int i = 0; i < Size(); ++i) {
+      next_[Idx(i)] = i + 1 < Size() ? i + 1 : kEnd;
+      prev_[Idx(i)] = i - 1;
     }
-    std::size_t p = s.find("++");
-    if (p != npos) {
-      EraseAt(s, p);
-      changed = true;
+    head_ = Size() > 0 ? 0 : kEnd;
+    for (int& c : from_) c = head_;
+  }
+
+  void Run() {
+    bool changed = true;
+    while (changed) {
+      changed = false;
+      if (head_ != kEnd && s_[Idx(head_)] == '+') {
+        Delete(head_);
+        changed = true;
+      }
+      int a = Find(kPlusPlus, '+', '+');
+      if (a != kEnd) {
+        Delete(a);
+        changed = true;
+      }
+      a = Find(kMinusMinus, '-', '-');
+      if (a != kEnd) {
+        s_[Idx(a)] = '+';
+        Delete(next_[Idx(a)]);
+        Changed(prev_[Idx(a)]);
+        Changed(a);
+        changed = true;
+      }
+      a = Find(kMinusPlus, '-', '+');
+      if (a != kEnd) {
+        Delete(next_[Idx(a)]);
+        changed = true;
+      }
     }
-    p = s.find("--");
-    if (p != npos) {
-      s.replace(p, 2, 1, '+');
-      changed = true;
+    std::string out;
+    for (int i = head_; i != kEnd; i = next_[Idx(i)]) out.push_back(s_[Idx(i)]);
+    s_ = std::move(out);
+  }
+
+ private:
+  static constexpr int kEnd = -1;
+  enum { kPlusPlus, kMinusMinus, kMinusPlus, kPatterns };
+
+  int Size() const { return static_cast<int>(s_.size()); }
+  static std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+  // List order is the order of the original places.
+  static bool Before(int a, int b) { return b == kEnd ? a != kEnd : a != kEnd && a < b; }
+
+  // The first place where `first` is followed by `second`, from the pattern's mark on.
+  int Find(int pattern, char first, char second) {
+    int i = from_[pattern];
+    while (i != kEnd) {
+      const int n = next_[Idx(i)];
+      if (n == kEnd) {
+        i = kEnd;
+        break;
+      }
+      if (s_[Idx(i)] == first && s_[Idx(n)] == second) break;
+      i = n;
     }
-    // A "+" behind a "-" is the sign of the next term (the power stage writes it in
-    // front of an even power of a negative base; the product stage in front of a
-    // positive product whose left factor took a leading minus, as in --2.5*-3).
-    p = s.find("-+");
-    if (p != npos) {
-      EraseAt(s, p + 1);
-      changed = true;
+    from_[pattern] = i;
+    return i;
+  }
+
+  bool StartsAt(int pattern, int at) const {
+    static constexpr char kFirst[kPatterns] = {'+', '-', '-'};
+    static constexpr char kSecond[kPatterns] = {'+', '-', '+'};
+    if (at == kEnd || next_[Idx(at)] == kEnd) return false;
+    return s_[Idx(at)] == kFirst[pattern] && s_[Idx(next_[Idx(at)])] == kSecond[pattern];
+  }
+
+  // The neighbourhood of `at` changed: an occurrence may now start there.
+  void Changed(int at) {
+    for (int pattern = 0; pattern < kPatterns; ++pattern) {
+      if (StartsAt(pattern, at) && Before(at, from_[pattern])) from_[pattern] = at;
     }
   }
+
+  void Delete(int d) {
+    const int p = prev_[Idx(d)];
+    const int n = next_[Idx(d)];
+    if (p != kEnd) next_[Idx(p)] = n; else head_ = n;
+    if (n != kEnd) prev_[Idx(n)] = p;
+    for (int& c : from_) {
+      if (c == d) c = n;
+    }
+    if (p != kEnd) Changed(p);
+  }
+
+  std::string& s_;
+  std::vector<int> next_;
+  std::vector<int> prev_;
+  int head_ = kEnd;
+  int from_[kPatterns] = {};
+};
+
+void CleanSigns(std::string& s) {
+  if (s.find_first_of("+-") == npos) return;
+  SignTidier(s).Run();
 }
 
 // Parentheses nested deeper than this are refused: each level is evaluated by a call of
@@ -404,6 +508,10 @@ void ResolveRoots(std::string& s) {
   }
 }
 
+// Powers are repeated multiplications; the frame lines use squares and cubes, and an
+// exponent beyond this is refused rather than multiplied out.
+constexpr int kMaxExponent = 10000;
+
 // Powers, left to right. The exponent counts as its nearest whole number (halves away
 // from zero); a negative exponent takes the reciprocal. A base that took a "-" loses it
 // with the span; when the power is not negative the "-" comes back as a subtraction
@@ -411,9 +519,13 @@ void ResolveRoots(std::string& s) {
 bool ResolvePowers(std::string& s) {
   Operands o;
   std::string text;
-  while (Contains(s, '^')) {
-    if (!FindOperands(s, '^', o)) return false;
+  for (std::size_t p = s.find('^'); p != npos; p = s.find('^')) {
+    if (!FindOperandsAt(s, p, o)) return false;
     const double n = std::round(std::fabs(static_cast<double>(o.right)));
+    if (n > kMaxExponent) {
+      throw ConversionError("計算式のべき指数 '" + QuoteForMessage(std::string_view(s).substr(p + 1, o.end - p - 1)) +
+                            "' が大き過ぎます（絶対値 " + std::to_string(kMaxExponent) + " まで）。");
+    }
     float value = RepeatedProduct(o.left, n);
     if (o.right < 0) value = ToSingle(Divide(1.0, value));
     text.clear();
@@ -523,6 +635,7 @@ float Evaluate(std::string& s, int depth) {
 }  // namespace
 
 float EvaluateExpression(std::string_view text) {
+  RefuseExponentNotation(text);
   std::string work(text);
   return Evaluate(work, 0);
 }

@@ -14,6 +14,7 @@ int CmdEval(const Args& args);
 int CmdReport(const Args& args);
 int CmdCsv(const Args& args);
 int CmdDraw(const Args& args);
+int CmdPdf(const Args& args);
 
 // Prints "fremoa: <message>" on stderr and returns 2.
 int Fail(const std::string& message);

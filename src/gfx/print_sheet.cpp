@@ -232,6 +232,7 @@ std::string FrameTypeInWords(const TBaseRamen& model) {
 
 int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& reportText,
                const SheetHeader& header) {
+  EnsureFontSupport();
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(kSheetMarginSide, kSheetMarginTopBottom, kSheetMarginSide,
                                              kSheetMarginTopBottom),
@@ -401,6 +402,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
 }
 
 QByteArray SheetPdf(TBaseRamen& model, const std::string& reportText, const SheetHeader& header) {
+  EnsureFontSupport();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,8 @@
 #include "gfx/qimage_canvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -85,7 +87,19 @@ void QImageCanvas::Polygon(const PixelPoint* points, int count) {
 
 namespace fremoa {
 
+void EnsureFontSupport() {
+  if (QCoreApplication::instance() != nullptr) return;
+  // The command line has no application object: an off-screen one, only for the fonts.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "fremoa";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
 QFont CanvasTextFont(int boxHeight) {
+  EnsureFontSupport();
   QFont font(QStringLiteral("IPAGothic"));
   font.setStyleHint(QFont::SansSerif);
   // Letters a little smaller than the box, so that the widest digits stay inside it.

@@ -10,6 +10,10 @@
 
 namespace fremoa {
 
+// Fonts need an application object; makes an off-screen one when the program has none
+// (the command line).
+void EnsureFontSupport();
+
 // The font of a canvas text in a box this many px high (IPA Gothic, embedded in PDFs).
 QFont CanvasTextFont(int boxHeight);
 

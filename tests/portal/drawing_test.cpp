@@ -280,7 +280,8 @@ TEST(PortalDrawing, AutoScaleDrawsTheLargestMomentSixtyPixelsWithItsValues) {
       EXPECT_LT(std::min(DistanceToBox(t, 340, 530), DistanceToBox(t, 460, 530)), 50) << t;
     }
     if (t.text == "-9.38") {
-      EXPECT_LT(DistanceToBox(t, 400, 590), 30) << t;
+      // At the tip, or (the diagram filling the frame down to the ground) at the member.
+      EXPECT_LT(std::min(DistanceToBox(t, 400, 590), DistanceToBox(t, 400, 530)), 30) << t;
     }
   }
   EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{340, 590}, {340, 530}},

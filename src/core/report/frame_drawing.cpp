@@ -175,18 +175,22 @@ Box PlaceLabel(const LabelRequest& r, int w, int h, const Obstacles& obstacles) 
     Box box;
   };
   std::vector<Candidate> candidates;
-  for (int step = 0; step <= 70; ++step) {
-    const double radius = 3.0 * step;
-    for (int k = 0; k < kDirections; ++k) {
-      const double a = preferred + 2 * kPi * k / kDirections;
-      const double turn = std::min(k, kDirections - k) * 2 * kPi / kDirections;
-      const double c = std::cos(a), s = std::sin(a);
-      // The box's near side, not its centre, keeps the radius from the anchor.
-      const double cx = r.anchor.x + c * (radius + w / 2.0);
-      const double cy = r.anchor.y + s * (radius + h / 2.0);
-      candidates.push_back({radius + 12 * turn, ToBox(cx, cy, w, h)});
+  auto around = [&](Point2 anchor, double towards, double extra) {
+    for (int step = 0; step <= 70; ++step) {
+      const double radius = 3.0 * step;
+      for (int k = 0; k < kDirections; ++k) {
+        const double a = towards + 2 * kPi * k / kDirections;
+        const double turn = std::min(k, kDirections - k) * 2 * kPi / kDirections;
+        const double c = std::cos(a), s = std::sin(a);
+        // The box's near side, not its centre, keeps the radius from the anchor.
+        const double cx = anchor.x + c * (radius + w / 2.0);
+        const double cy = anchor.y + s * (radius + h / 2.0);
+        candidates.push_back({radius + 12 * turn + extra, ToBox(cx, cy, w, h)});
+      }
     }
-  }
+  };
+  around(r.anchor, preferred, 0);
+  if (r.onMember) around(r.member, preferred + kPi, 12);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
   for (const Candidate& c : candidates) {
@@ -304,7 +308,12 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   bitmap.SetPenColor(kDimensionPen);
   DrawDimensions(bitmap, s, obstacles);
   const std::string unit = "曲げモーメント [kN·m]";
-  const Box unitBox{6, 6, double(6 + TextBoxWidth(unit)), double(6 + kTextBoxHeight)};
+  // The unit at the level of the span's dimension, left of the frame.
+  const int unitW = TextBoxWidth(unit);
+  const double unitTop = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12) -
+                         kTextBoxHeight - 1.0;
+  const double unitLeft = std::max(6, s.xL - kAutoOrdinate - 50 - unitW / 2);
+  const Box unitBox{unitLeft, unitTop, unitLeft + unitW, unitTop + kTextBoxHeight};
   bitmap.SetPenColor(kDiagramPen);
   WriteText(bitmap, unitBox, unit);
   obstacles.boxes.push_back(unitBox);

@@ -119,6 +119,10 @@ struct LabelRequest {
   Point2 anchor;
   double dx = 0, dy = 0;
   double value = 0;
+  // A member's value may also stand beside the member itself, on the other side, when
+  // the ordinate's tip is boxed in.
+  bool onMember = false;
+  Point2 member;
 };
 
 // Everything a frame type hands the shared diagram code: one closed outline per member

@@ -167,7 +167,8 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
   const double half = width / 2.0;
   auto columnPeak = [&](int x, const MemberPeak& p) {
     if (!p.present || p.value == 0 || p.position > columnLength - kNearNode) return;
-    scene.labels.push_back({{x + round(scale * p.value), kGroundY - p.position * kScale}, sign(p.value), 0, p.value});
+    const double y = kGroundY - p.position * kScale;
+    scene.labels.push_back({{x + round(scale * p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
   };
   // A rafter's: on the member at its horizontal place, out along the member's normal
   // (nx, ny), the side of positive moments.
@@ -178,7 +179,7 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
     const double y = u <= half ? n.yE - (n.yE - n.yR) * u / half : n.yR + (n.yE - n.yR) * (u - half) / half;
     const double v = scale * p.value;
     const double s = sign(p.value);
-    scene.labels.push_back({{x + nx * v, y + ny * v}, s * nx, s * ny, p.value});
+    scene.labels.push_back({{x + nx * v, y + ny * v}, s * nx, s * ny, p.value, true, {x, y}});
   };
   columnPeak(n.xL, labels.leftColumn);
   rafterPeak(labels.leftRafter, 0, -cy, -cx);

@@ -116,12 +116,14 @@ DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels&
   constexpr double kNearNode = 15;  // cm
   auto columnPeak = [&](int x, const MemberPeak& p) {
     if (!p.present || p.value == 0 || p.position > m.GetHeight() - kNearNode) return;
-    scene.labels.push_back({{x + ordinate(p.value), kGroundY - p.position * kScale}, sign(p.value), 0, p.value});
+    const double y = kGroundY - p.position * kScale;
+    scene.labels.push_back({{x + ordinate(p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
   };
   columnPeak(xL, labels.leftColumn);
   const MemberPeak& b = labels.rafter;
   if (b.present && b.value != 0 && b.position > kNearNode && b.position < m.GetWidth() - kNearNode) {
-    scene.labels.push_back({{xL + b.position * kScale, yT - ordinate(b.value)}, 0, -sign(b.value), b.value});
+    scene.labels.push_back({{xL + b.position * kScale, yT - ordinate(b.value)}, 0, -sign(b.value), b.value,
+                            true, {xL + b.position * kScale, double(yT)}});
   }
   columnPeak(xR, labels.rightColumn);
   return scene;

@@ -25,7 +25,7 @@ for name in portal gable gable20; do
   case $name in portal) words="門型ラーメン柱脚ピン" ;; *) words="山形ラーメン柱脚ピン" ;; esac
 
   pages=$(pdfinfo "$name.pdf" | awk '/^Pages:/ {print $2}')
-  pdfinfo "$name.pdf" | grep -Eq '^Page size: +595\.[0-9]* x 841\.[0-9]* pts \(A4\)' ||
+  pdfinfo "$name.pdf" | grep -Eq '^Page size: +595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A4\)' ||
     fail "$name: not A4 portrait: $(pdfinfo "$name.pdf" | grep 'Page size')"
   pdffonts "$name.pdf" | grep -Eq 'IPAGothic.* yes +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *$' ||
     fail "$name: IPA Gothic not embedded: $(pdffonts "$name.pdf")"

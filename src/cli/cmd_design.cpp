@@ -16,6 +16,7 @@
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/csv_export.h"
+#include "report/frame_drawing.h"
 
 namespace fremoa::cli {
 
@@ -120,11 +121,23 @@ int CmdCsv(const Args& args) {
   return 0;
 }
 
-int CmdDraw(const Args& args) {
+int CmdDraw(const Args& given) {
+  // --scale auto|fixed: the diagram's ordinates (auto: the largest moment 60 px long).
+  Args args;
+  DiagramScale scale = DiagramScale::Auto;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i] != "--scale") {
+      args.push_back(given[i]);
+    } else if (i + 1 < given.size() && (given[i + 1] == "auto" || given[i + 1] == "fixed")) {
+      scale = given[++i] == "auto" ? DiagramScale::Auto : DiagramScale::Fixed;
+    } else {
+      return Fail("--scale の後に auto (自動) か fixed (固定) を指定してください。");
+    }
+  }
   Options o;
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
-  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] FILE.rfd OUT.png");
+  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] [--scale auto|fixed] FILE.rfd OUT.png");
   RequireOutputIsNotInput(o.files[0], o.files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
@@ -138,7 +151,7 @@ int CmdDraw(const Args& args) {
     model->DrawLoad(bitmap, o.load);
   } else {
     if (!HasSections(*model)) return Fail(kNoSection);
-    model->DrawMoments(bitmap);
+    DrawMomentDiagram(*model, bitmap, scale);
   }
   QByteArray png;
   QBuffer buffer(&png);

@@ -22,6 +22,7 @@ int CmdReport(const Args& args);
 int CmdCsv(const Args& args);
 int CmdDraw(const Args& args);
 int CmdResults(const Args& args);
+int CmdPdf(const Args& args);
 
 // Prints "fremoa: <message>" on stderr and returns 2.
 int Fail(const std::string& message);

@@ -27,7 +27,10 @@ const char* const kUsage =
     "                                           計算書を標準出力に書きます\n"
     "  fremoa csv [--expressions] FILE.rfd OUT.csv\n"
     "                                           計算書をカンマテキストで書き出します\n"
-    "  fremoa draw [--load N] FILE.rfd OUT.png  モーメント図 (または荷重 N) を 800×600 の画像にします\n"
+    "  fremoa draw [--load N] [--scale auto|fixed] FILE.rfd OUT.png\n"
+    "                                           モーメント図 (または荷重 N) を 800×600 の画像にします\n"
+    "  fremoa pdf [--expressions] FILE.rfd OUT.pdf\n"
+    "                                           図と計算書を A4 の PDF にします\n"
     "  fremoa results FILE.rfd                  応力・変位を JSON で標準出力に書きます\n"
     "  fremoa eval EXPR                         計算式の値を書きます\n"
     "  fremoa --help | --version\n";
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     if (command == "csv") return CmdCsv(args);
     if (command == "draw") return CmdDraw(args);
     if (command == "results") return CmdResults(args);
+    if (command == "pdf") return CmdPdf(args);
     return Fail("知らないコマンドです: " + command + "\n" + kUsage);
   } catch (const fremoa::Error& e) {
     return Fail(e.what());

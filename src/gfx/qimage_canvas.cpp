@@ -1,5 +1,8 @@
 #include "gfx/qimage_canvas.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -78,6 +81,38 @@ void QImageCanvas::Polygon(const PixelPoint* points, int count) {
   QPainter p(&image_);
   Prepare(p, pen_, penWidth_, brush_, brushStyle_);
   p.drawPolygon(poly);
+}
+
+}  // namespace fremoa
+
+namespace fremoa {
+
+void EnsureFontSupport() {
+  if (QCoreApplication::instance() != nullptr) return;
+  // The command line has no application object: an off-screen one, only for the fonts.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "fremoa";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+QFont CanvasTextFont(int boxHeight) {
+  EnsureFontSupport();
+  QFont font(QStringLiteral("IPAGothic"));
+  font.setStyleHint(QFont::SansSerif);
+  // Letters a little smaller than the box, so that the widest digits stay inside it.
+  font.setPixelSize(boxHeight > 3 ? boxHeight - 2 : 1);
+  return font;
+}
+
+void QImageCanvas::Text(int left, int top, int right, int bottom, const std::string& text) {
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(ToQColor(pen_));
+  p.setFont(CanvasTextFont(bottom - top));
+  p.drawText(QRect(left, top, right - left, bottom - top), Qt::AlignCenter, QString::fromStdString(text));
 }
 
 }  // namespace fremoa

@@ -2,11 +2,20 @@
 // `fremoa draw` writes.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <string>
 
 #include "report/canvas.h"
 
 namespace fremoa {
+
+// Fonts need an application object; makes an off-screen one when the program has none
+// (the command line).
+void EnsureFontSupport();
+
+// The font of a canvas text in a box this many px high (IPA Gothic, embedded in PDFs).
+QFont CanvasTextFont(int boxHeight);
 
 class QImageCanvas : public Canvas {
  public:
@@ -26,6 +35,7 @@ class QImageCanvas : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void Polygon(const PixelPoint* points, int count) override;
+  void Text(int left, int top, int right, int bottom, const std::string& text) override;
 
   const QImage& Image() const { return image_; }
 

@@ -3,6 +3,7 @@
 // and kept inside the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -10,9 +11,13 @@
 
 #include "gable_support.h"
 #include "recording_canvas.h"
+#include "report/frame_drawing.h"
 
 namespace fremoa::test {
 namespace {
+
+// The diagram at 0.1 px per kN m, the picture of the first versions.
+void Fixed(TBaseRamen& m, Canvas& c) { DrawMomentDiagram(m, c, DiagramScale::Fixed); }
 
 using L = TLoadObject;
 
@@ -97,10 +102,10 @@ TEST(GableDrawing, LoadIndexOutsideTheListDrawsNothing) {
 TEST(GableDrawing, MomentsNeedALoadAndBothSections) {
   RecordingCanvas c;
   auto noLoad = MakeGable(1000, 300, 400);
-  noLoad->DrawMoments(c);
+  Fixed(*noLoad, c);
   Tyamagata_pin noSections;
   AddLoad(noSections, "x", L::kConcentrated, 10000, 250, 250, L::kBeam);
-  noSections.DrawMoments(c);
+  Fixed(noSections, c);
   EXPECT_TRUE(c.Calls().empty());
   EXPECT_EQ(noSections.GetBeamPoints(), 2);  // not recalculated
 }
@@ -109,7 +114,7 @@ TEST(GableDrawing, MomentDiagramPerpendicularToEachMember) {
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "P1", L::kConcentrated, 100000, 250, 250, L::kBeam);
   RecordingCanvas c;
-  g->DrawMoments(c);
+  Fixed(*g, c);
   std::vector<std::string> want = kFrame1000;
   want.insert(want.end(), {"SetPenColor(0,128,0)", "SetBrushStyle(1)", "Polygon(62)", "Polygon(104)",
                            "Polygon(104)", "Polygon(62)", "SetBrushStyle(0)"});
@@ -173,7 +178,7 @@ TEST(GableDrawing, ZeroMomentsCollapseOntoTheMembers) {
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "zero", L::kDistributed, 0, 0, 1000, L::kBeam);
   RecordingCanvas c;
-  g->DrawMoments(c);
+  Fixed(*g, c);
   const std::vector<CanvasCall> polys = c.CallsOf(CanvasOp::Polygon);
   ASSERT_EQ(polys.size(), 4u);
   for (int i = 0; i < 60; ++i) {
@@ -194,7 +199,7 @@ TEST(GableDrawing, LargeMomentsStayInsideThePicture) {
   AddLoad(*g, "huge", L::kDistributed, 2000000, 0, 2000, L::kBeam);
   AddLoad(*g, "wind", L::kDistributed, -900000, 0, 600, L::kLeftColumn);
   RecordingCanvas c;
-  g->DrawMoments(c);
+  Fixed(*g, c);
   const std::vector<CanvasCall> polys = c.CallsOf(CanvasOp::Polygon);
   ASSERT_EQ(polys.size(), 4u);
   bool edge = false;
@@ -208,6 +213,92 @@ TEST(GableDrawing, LargeMomentsStayInsideThePicture) {
     }
   }
   EXPECT_TRUE(edge);
+}
+
+// The frame's four members and the ground line, for the overlap check.
+std::vector<std::pair<PixelPoint, PixelPoint>> GableLines(int xL, int xR, int yE, int yR) {
+  return {{{0, 590}, {800, 590}}, {{xL, 590}, {xL, yE}}, {{xL, yE}, {400, yR}},
+          {{400, yR}, {xR, yE}}, {{xR, yE}, {xR, 590}}};
+}
+
+double DistanceToBox(const CanvasCall& t, double x, double y) {
+  const double dx = std::max({t.args[0] - x, 0.0, x - t.args[2]});
+  const double dy = std::max({t.args[1] - y, 0.0, y - t.args[3]});
+  return std::hypot(dx, dy);
+}
+
+TEST(GableDrawing, AutoScaleAndValues) {
+  struct Case {
+    const char* what;
+    int width, eave, ridge;
+    int kind, size, p0, p1, member;
+  } cases[] = {
+      {"100 kN on the left rafter", 1000, 300, 400, L::kConcentrated, 100000, 250, 250, L::kBeam},
+      {"a uniform roof load on a flat small gable: eave and ridge values close together", 400, 300,
+       320, L::kDistributed, 10000, 0, 400, L::kBeam},
+      {"wind on the left column of a tall gable", 1600, 900, 1100, L::kDistributed, 3000, 0, 900,
+       L::kLeftColumn},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto g = MakeGable(k.width, k.eave, k.ridge);
+    AddLoad(*g, "x", k.kind, k.size, k.p0, k.p1, k.member);
+    RecordingCanvas c;
+    DrawMomentDiagram(*g, c, DiagramScale::Auto);
+    const std::vector<CanvasCall> polys = c.CallsOf(CanvasOp::Polygon);
+    ASSERT_EQ(polys.size(), 4u);
+
+    // The largest ordinate, measured square to its member, is 60 px (within rounding).
+    const int xL = 400 - k.width / 10, xR = 400 + k.width / 10;
+    const int yE = 590 - k.eave / 5, yR = 590 - k.ridge / 5;
+    const double rafter = std::hypot(400.0 - xL, double(yE - yR));
+    auto fromRafter = [&](PixelPoint p, double x0, double y0, double x1, double y1) {
+      return std::fabs((x1 - x0) * (p.y - y0) - (y1 - y0) * (p.x - x0)) / rafter;
+    };
+    double longest = 0;
+    for (const PixelPoint& p : polys[0].points) longest = std::max(longest, std::fabs(p.x - xL));
+    for (const PixelPoint& p : polys[1].points) longest = std::max(longest, fromRafter(p, xL, yE, 400, yR));
+    for (const PixelPoint& p : polys[2].points) longest = std::max(longest, fromRafter(p, 400, yR, xR, yE));
+    for (const PixelPoint& p : polys[3].points) longest = std::max(longest, std::fabs(p.x - xR));
+    EXPECT_NEAR(longest, 60, 1.5);
+
+    // The eaves' and the ridge's values, each near its node; nothing overlaps.
+    const DiagramLabels l = DiagramLabelsFromLists(*g);
+    const std::vector<CanvasCall> texts = c.CallsOf(CanvasOp::Text);
+    auto near = [&](double value, double x, double y) {
+      const std::string want = drawing::LabelText(value);
+      for (const CanvasCall& t : texts) {
+        if (t.text == want && DistanceToBox(t, x, y) < 60) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(near(l.leftKnee, xL, yE)) << c.Dump();
+    EXPECT_TRUE(near(l.rightKnee, xR, yE)) << c.Dump();
+    EXPECT_TRUE(near(l.ridge, 400, yR)) << c.Dump();
+    EXPECT_EQ(TextClashes(c, GableLines(xL, xR, yE, yR)), "");
+  }
+}
+
+TEST(GableDrawing, LabelsFromTheListsAndExactOnesWhenGiven) {
+  auto g = MakeGable(1000, 300, 400);
+  AddLoad(*g, "P1", L::kConcentrated, 100000, 250, 250, L::kBeam);
+  g->Calculate();
+  const DiagramLabels l = DiagramLabelsFromLists(*g);
+  EXPECT_EQ(l.leftKnee, g->LeftBeamMoments()[0]);
+  EXPECT_EQ(l.ridge, g->BeamMoments()[0]);
+  EXPECT_EQ(l.rightKnee, g->RightColumnMoments()[59]);
+  ASSERT_TRUE(l.leftRafter.present);
+  EXPECT_NEAR(l.leftRafter.position, 250, 5);  // under the load
+  EXPECT_LT(l.leftRafter.value, -100);
+
+  // Values a caller supplies are the ones written.
+  DiagramLabels exact = l;
+  exact.leftKnee = 71.234;
+  RecordingCanvas c;
+  DrawMomentDiagram(*g, c, DiagramScale::Auto, &exact);
+  bool found = false;
+  for (const CanvasCall& t : c.CallsOf(CanvasOp::Text)) found = found || t.text == "71.23";
+  EXPECT_TRUE(found) << c.Dump();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <string>
 
 #include "gfx/qimage_canvas.h"
 
@@ -93,6 +94,27 @@ TEST(QImageCanvas, RectangleCornersAreTakenInEitherOrder) {
   EXPECT_EQ(At(c, 340, 535), kRed);
   EXPECT_EQ(At(c, 400, 535), kWhite);
   EXPECT_EQ(At(c, 400, 545), kWhite);
+}
+
+TEST(QImageCanvas, TextStaysInsideTheBoxTheDrawingsSizedForIt) {
+  // The widest values and the unit text: ink in the pen colour, none outside the box.
+  for (const std::string text : {"-1234.56", "88888.88", "曲げモーメント [kN·m]", "12.50 m"}) {
+    QImageCanvas c;
+    Clear(c);
+    c.SetPenColor(kRed);
+    const int w = TextBoxWidth(text);
+    c.Text(100, 100, 100 + w, 100 + kTextBoxHeight, text);
+    int inside = 0, outside = 0;
+    for (int y = 80; y < 140; ++y) {
+      for (int x = 80; x < 140 + w; ++x) {
+        if (At(c, x, y) == kWhite) continue;
+        const bool in = x >= 100 && x < 100 + w && y >= 100 && y < 100 + kTextBoxHeight;
+        (in ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 10) << text;
+    EXPECT_EQ(outside, 0) << text;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 // The portal's pictures, recorded call by call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "portal_fixture.h"
 #include "recording_canvas.h"
+#include "report/frame_drawing.h"
 
 namespace fremoa::test {
 namespace {
+
+// The diagram at 0.1 px per kN m, the picture of the first versions.
+void Fixed(TBaseRamen& m, Canvas& c) { DrawMomentDiagram(m, c, DiagramScale::Fixed); }
 
 struct Expected {
   CanvasOp op;
@@ -136,7 +143,7 @@ TEST(PortalDrawing, MomentsNeedLoadsAndSectionsAndOtherwiseKeepThePicture) {
   m->Calculate();
   m->DeleteLoad(0);
   RecordingCanvas canvas;
-  m->DrawMoments(canvas);
+  Fixed(*m, canvas);
   EXPECT_TRUE(canvas.Calls().empty());
   EXPECT_FLOAT_EQ(m->BeamMoments()[60], -9.375f);
 
@@ -145,7 +152,7 @@ TEST(PortalDrawing, MomentsNeedLoadsAndSectionsAndOtherwiseKeepThePicture) {
   bare.SetWidth(600);
   bare.SetBeam(SectionWithIx(1000));
   AddLoad(bare, 0, 10000, 300, 0);
-  bare.DrawMoments(canvas);
+  Fixed(bare, canvas);
   EXPECT_TRUE(canvas.Calls().empty());
   EXPECT_EQ(bare.GetBeamPoints(), 2);
 }
@@ -155,7 +162,7 @@ TEST(PortalDrawing, MomentDiagramPolygons) {
   auto m = MakePortal(600, 300, 1000, 1000);
   AddLoad(*m, 0, 10000, 300, 0);
   RecordingCanvas canvas;
-  m->DrawMoments(canvas);
+  Fixed(*m, canvas);
   EXPECT_EQ(m->GetBeamPoints(), 120);  // it calculated
   const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
   ASSERT_EQ(polys.size(), 3u);
@@ -198,7 +205,7 @@ TEST(PortalDrawing, OrdinatesRoundHalvesToEvenAndStayOnThePicture) {
     auto m = MakePortal(800, 400, 3000, 1000);
     AddLoad(*m, 0, c.size, 400, 0);
     RecordingCanvas canvas;
-    m->DrawMoments(canvas);
+    Fixed(*m, canvas);
     const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
     ASSERT_EQ(polys.size(), 3u);
     EXPECT_EQ(polys[1].points[0], (PixelPoint{320, c.beamY0})) << c.size;
@@ -209,13 +216,96 @@ TEST(PortalDrawing, OrdinatesRoundHalvesToEvenAndStayOnThePicture) {
   auto m = MakePortal(600, 300, 1000, 1000);
   AddLoad(*m, 0, 10000000, 300, 0);
   RecordingCanvas canvas;
-  m->DrawMoments(canvas);
+  Fixed(*m, canvas);
   const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
   ASSERT_EQ(polys.size(), 3u);
   EXPECT_EQ(polys[0].points[59], (PixelPoint{0, 531}));
   EXPECT_EQ(polys[1].points[0], (PixelPoint{340, 0}));
   EXPECT_EQ(polys[1].points[60], (PixelPoint{400, 600}));
   EXPECT_EQ(polys[2].points[59], (PixelPoint{800, 531}));
+}
+
+// The texts of the picture, in the order written.
+std::vector<std::string> Texts(const RecordingCanvas& c) {
+  std::vector<std::string> out;
+  for (const CanvasCall& t : c.CallsOf(CanvasOp::Text)) out.push_back(t.text);
+  return out;
+}
+
+// Distance from a point to the nearest point of a text's box.
+double DistanceToBox(const CanvasCall& t, double x, double y) {
+  const double dx = std::max({t.args[0] - x, 0.0, x - t.args[2]});
+  const double dy = std::max({t.args[1] - y, 0.0, y - t.args[3]});
+  return std::hypot(dx, dy);
+}
+
+TEST(PortalDrawing, AutoScaleDrawsTheLargestMomentSixtyPixelsWithItsValues) {
+  // The worked example: corners 5.625, -9.375 under the load; 60 px for 9.375 kN m.
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000, 300, 0);
+  RecordingCanvas canvas;
+  canvas.SetPenWidth(2);
+  DrawMomentDiagram(*m, canvas, DiagramScale::Auto);
+  const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
+  ASSERT_EQ(polys.size(), 3u);
+  for (const CanvasCall& p : polys) {
+    EXPECT_EQ(p.pen, drawing::kDiagramPen);
+    EXPECT_EQ(p.brush, drawing::kDiagramFill);
+    EXPECT_EQ(p.brushStyle, BrushStyle::Solid);
+    EXPECT_EQ(p.penWidth, 2);  // the window's line width
+  }
+  EXPECT_EQ(polys[1].points[60], (PixelPoint{400, 590}));       // -9.375: 60 px below the beam
+  EXPECT_EQ(polys[1].points[0], (PixelPoint{340, 530 - 36}));   // 5.625: 36 px above it
+  EXPECT_EQ(polys[2].points[59], (PixelPoint{460 + 36, 531}));  // right of the right column
+
+  // The frame is drawn again, in black, over the fill.
+  const auto after = std::find_if(canvas.Calls().begin(), canvas.Calls().end(),
+                                  [](const CanvasCall& c) { return c.op == CanvasOp::Polygon; });
+  bool beamAgain = false;
+  for (auto c = after; c != canvas.Calls().end(); ++c) {
+    beamAgain = beamAgain || (c->op == CanvasOp::LineTo && c->args == std::vector<int>{460, 530} && c->pen == kBlack);
+  }
+  EXPECT_TRUE(beamAgain) << canvas.Dump();
+
+  const std::vector<std::string> texts = Texts(canvas);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "5.63"), 2) << canvas.Dump();  // both knees
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "-9.38"), 1) << canvas.Dump();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "6.00 m"), 1);  // the span
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "3.00 m"), 1);  // the height
+  EXPECT_EQ(canvas.PenWidth(), 2);
+
+  // Each value near its place, nothing over another text or the frame.
+  for (const CanvasCall& t : canvas.CallsOf(CanvasOp::Text)) {
+    if (t.text == "5.63") {
+      EXPECT_LT(std::min(DistanceToBox(t, 340, 530), DistanceToBox(t, 460, 530)), 50) << t;
+    }
+    if (t.text == "-9.38") {
+      // At the tip, or (the diagram filling the frame down to the ground) at the member.
+      EXPECT_LT(std::min(DistanceToBox(t, 400, 590), DistanceToBox(t, 400, 530)), 30) << t;
+    }
+  }
+  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{340, 590}, {340, 530}},
+                                 {{340, 530}, {460, 530}}, {{460, 530}, {460, 590}}}), "");
+}
+
+TEST(PortalDrawing, AutoScaleOnAWideFrameUnderSideLoad) {
+  // A column load: the largest moment at the loaded column's knee, 60 px long; the other
+  // values still find places of their own.
+  auto m = MakePortal(2000, 1500, 1000, 1000);
+  AddLoad(*m, 0, 30000, 1000, 1);
+  AddLoad(*m, 0, 20000, 700, 0);
+  RecordingCanvas canvas;
+  DrawMomentDiagram(*m, canvas, DiagramScale::Auto);
+  int longest = 0;
+  const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
+  ASSERT_EQ(polys.size(), 3u);
+  for (const PixelPoint& p : polys[0].points) longest = std::max(longest, std::abs(p.x - 200));
+  for (const PixelPoint& p : polys[1].points) longest = std::max(longest, std::abs(p.y - 290));
+  for (const PixelPoint& p : polys[2].points) longest = std::max(longest, std::abs(p.x - 600));
+  EXPECT_EQ(longest, 60);
+  EXPECT_GE(canvas.CallsOf(CanvasOp::Text).size(), 5u);
+  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{200, 590}, {200, 290}},
+                                 {{200, 290}, {600, 290}}, {{600, 290}, {600, 590}}}), "");
 }
 
 }  // namespace

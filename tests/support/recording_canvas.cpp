@@ -1,5 +1,6 @@
 #include "recording_canvas.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <utility>
 
@@ -24,6 +25,7 @@ const char* CanvasOpName(CanvasOp op) {
     case CanvasOp::Rectangle: return "Rectangle";
     case CanvasOp::Ellipse: return "Ellipse";
     case CanvasOp::Polygon: return "Polygon";
+    case CanvasOp::Text: return "Text";
   }
   return "?";
 }
@@ -35,6 +37,7 @@ bool CanvasCall::Draws() const {
     case CanvasOp::Rectangle:
     case CanvasOp::Ellipse:
     case CanvasOp::Polygon:
+    case CanvasOp::Text:
       return true;
     default:
       return false;
@@ -46,6 +49,7 @@ std::string Describe(const CanvasCall& call) {
   out << CanvasOpName(call.op) << '(';
   for (std::size_t i = 0; i < call.args.size(); ++i) out << (i ? "," : "") << call.args[i];
   for (std::size_t i = 0; i < call.points.size(); ++i) out << (i ? " " : "") << call.points[i];
+  if (call.op == CanvasOp::Text) out << " \"" << call.text << '"';
   out << ") pen=" << int(call.pen.r) << ',' << int(call.pen.g) << ',' << int(call.pen.b) << '/'
       << call.penWidth << " brush=" << int(call.brush.r) << ',' << int(call.brush.g) << ','
       << int(call.brush.b) << '/' << (call.brushStyle == BrushStyle::Solid ? "solid" : "clear");
@@ -116,6 +120,11 @@ void RecordingCanvas::Polygon(const PixelPoint* points, int count) {
   Record(CanvasOp::Polygon, {count}, std::move(copy));
 }
 
+void RecordingCanvas::Text(int left, int top, int right, int bottom, const std::string& text) {
+  Record(CanvasOp::Text, {left, top, right, bottom});
+  calls_.back().text = text;
+}
+
 std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasOp op) const {
   std::vector<CanvasCall> out;
   for (const CanvasCall& c : calls_) {
@@ -131,6 +140,35 @@ std::string RecordingCanvas::Dump() const {
     out += '\n';
   }
   return out;
+}
+
+std::string TextClashes(const RecordingCanvas& canvas,
+                        const std::vector<std::pair<PixelPoint, PixelPoint>>& lines) {
+  const std::vector<CanvasCall> texts = canvas.CallsOf(CanvasOp::Text);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::vector<int>& a = texts[i].args;
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const std::vector<int>& b = texts[j].args;
+      if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]) {
+        return Describe(texts[i]) + " overlaps " + Describe(texts[j]);
+      }
+    }
+    // A line passes through the box when one of its points, taken every tenth of a
+    // pixel, lies strictly inside it.
+    for (const auto& [p, q] : lines) {
+      const int steps = 10 * (std::abs(q.x - p.x) + std::abs(q.y - p.y)) + 1;
+      for (int k = 0; k <= steps; ++k) {
+        const double x = p.x + (q.x - p.x) * double(k) / steps;
+        const double y = p.y + (q.y - p.y) * double(k) / steps;
+        if (x > a[0] && x < a[2] && y > a[1] && y < a[3]) {
+          std::ostringstream out;
+          out << Describe(texts[i]) << " is crossed by the line " << p << "-" << q;
+          return out.str();
+        }
+      }
+    }
+  }
+  return "";
 }
 
 }  // namespace fremoa::test

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/canvas.h"
@@ -27,6 +28,7 @@ enum class CanvasOp {
   Rectangle,
   Ellipse,
   Polygon,
+  Text,
 };
 
 const char* CanvasOpName(CanvasOp op);
@@ -38,6 +40,7 @@ struct CanvasCall {
   CanvasOp op = CanvasOp::MoveTo;
   std::vector<int> args;
   std::vector<PixelPoint> points;
+  std::string text;
   Rgb pen;
   int penWidth = 1;
   Rgb brush;
@@ -70,6 +73,7 @@ class RecordingCanvas : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void Polygon(const PixelPoint* points, int count) override;
+  void Text(int left, int top, int right, int bottom, const std::string& text) override;
 
   const std::vector<CanvasCall>& Calls() const { return calls_; }
   // The calls of one kind, in order.
@@ -95,5 +99,10 @@ class RecordingCanvas : public Canvas {
   Rgb brush_ = kWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
 };
+
+// What is wrong with the texts on the canvas: two whose boxes overlap, or one that a line
+// of `lines` runs through; "" when nothing is.
+std::string TextClashes(const RecordingCanvas& canvas,
+                        const std::vector<std::pair<PixelPoint, PixelPoint>>& lines);
 
 }  // namespace fremoa::test

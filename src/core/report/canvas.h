@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace fremoa {
 
@@ -49,7 +50,28 @@ class Canvas {
   virtual void Ellipse(int left, int top, int right, int bottom) = 0;
   // A closed polygon (the last point joined to the first), outlined and filled likewise.
   virtual void Polygon(const PixelPoint* points, int count) = 0;
+  // Writes one line of UTF-8 text centred in the box (right and bottom exclusive), in the
+  // pen colour, in a font whose letters fill the box's height. The drawings size the box
+  // with TextBoxWidth, so that text never runs out of the box it was given.
+  virtual void Text(int left, int top, int right, int bottom, const std::string& text) = 0;
 };
+
+// Height of the box of a value or dimension text, px.
+inline constexpr int kTextBoxHeight = 13;
+
+// Width of a text's box at kTextBoxHeight: 7 px for an ASCII character, 13 px for any
+// other (the Japanese characters are full width), 4 px of air.
+inline int TextBoxWidth(const std::string& text) {
+  int w = 4;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      w += 7;
+    } else if ((c & 0xC0) != 0x80) {  // the lead byte of a multi-byte character
+      w += 13;
+    }
+  }
+  return w;
+}
 
 // A canvas that keeps its size and pen but draws nothing: for running a drawing
 // operation only for the calculation it starts (the report of the command line).
@@ -72,6 +94,7 @@ class NullCanvas : public Canvas {
   void Rectangle(int, int, int, int) override {}
   void Ellipse(int, int, int, int) override {}
   void Polygon(const PixelPoint*, int) override {}
+  void Text(int, int, int, int, const std::string&) override {}
 
  private:
   int width_ = 800;

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "frames/yamagata_pin.h"
+#include "model/baseramen.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
+#include "platform/numfmt.h"
 
 namespace fremoa::drawing {
 
@@ -70,3 +75,356 @@ void BeamBand(Canvas& bitmap, int xL, int y, const TLoadObject& load, int d) {
 }
 
 }  // namespace fremoa::drawing
+
+// ---- the moment diagram ----------------------------------------------------------------
+
+namespace fremoa::drawing {
+namespace {
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+Box Inflated(const Box& b, double by) { return {b.left - by, b.top - by, b.right + by, b.bottom + by}; }
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the segment from p to q passes through the box (Liang-Barsky clipping).
+bool SegmentHitsBox(PixelPoint p, PixelPoint q, const Box& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double ps[4] = {-dx, dx, -dy, dy};
+  const double qs[4] = {p.x - b.left, b.right - p.x, p.y - b.top, b.bottom - p.y};
+  for (int i = 0; i < 4; ++i) {
+    if (ps[i] == 0) {
+      if (qs[i] < 0) return false;
+    } else {
+      const double t = qs[i] / ps[i];
+      if (ps[i] < 0) {
+        t0 = std::max(t0, t);
+      } else {
+        t1 = std::min(t1, t);
+      }
+      if (t0 > t1) return false;
+    }
+  }
+  return true;
+}
+
+bool InsidePolygon(const std::vector<PixelPoint>& poly, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const PixelPoint a = poly[i], b = poly[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / double(b.y - a.y) + a.x) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+// What a text must keep clear of.
+struct Obstacles {
+  std::vector<std::pair<PixelPoint, PixelPoint>> lines;
+  std::vector<const std::vector<PixelPoint>*> areas;
+  std::vector<Box> boxes;
+
+  bool Free(const Box& b) const {
+    if (b.left < 1 || b.top < 1 || b.right > kPictureWidth - 1 || b.bottom > kPictureHeight - 1) {
+      return false;
+    }
+    const Box air = Inflated(b, 2);
+    for (const Box& o : boxes) {
+      if (Overlap(air, o)) return false;
+    }
+    for (const auto& [p, q] : lines) {
+      if (SegmentHitsBox(p, q, air)) return false;
+    }
+    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    for (const std::vector<PixelPoint>* a : areas) {
+      if (a->size() < 3) continue;
+      if (InsidePolygon(*a, cx, cy) || InsidePolygon(*a, b.left, b.top) ||
+          InsidePolygon(*a, b.right, b.bottom) || InsidePolygon(*a, b.left, b.bottom) ||
+          InsidePolygon(*a, b.right, b.top)) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+Box ToBox(double cx, double cy, int w, int h) {
+  const double left = std::floor(cx - w / 2.0), top = std::floor(cy - h / 2.0);
+  return {left, top, left + w, top + h};
+}
+
+void WriteText(Canvas& bitmap, const Box& b, const std::string& text) {
+  bitmap.Text(static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.right),
+              static_cast<int>(b.bottom), text);
+}
+
+// Near the anchor, preferring the given direction and then the nearest place, the first
+// box that overlaps nothing; the preferred place itself when the picture is full.
+Box PlaceLabel(const LabelRequest& r, int w, int h, const Obstacles& obstacles) {
+  constexpr int kDirections = 16;
+  constexpr double kPi = 3.14159265358979323846;
+  const double preferred = (r.dx == 0 && r.dy == 0) ? -kPi / 2 : std::atan2(r.dy, r.dx);
+  struct Candidate {
+    double cost;
+    Box box;
+  };
+  std::vector<Candidate> candidates;
+  auto around = [&](Point2 anchor, double towards, double extra) {
+    for (int step = 0; step <= 70; ++step) {
+      const double radius = 3.0 * step;
+      for (int k = 0; k < kDirections; ++k) {
+        const double a = towards + 2 * kPi * k / kDirections;
+        const double turn = std::min(k, kDirections - k) * 2 * kPi / kDirections;
+        const double c = std::cos(a), s = std::sin(a);
+        // The box's near side, not its centre, keeps the radius from the anchor.
+        const double cx = anchor.x + c * (radius + w / 2.0);
+        const double cy = anchor.y + s * (radius + h / 2.0);
+        candidates.push_back({radius + 12 * turn + extra, ToBox(cx, cy, w, h)});
+      }
+    }
+  };
+  around(r.anchor, preferred, 0);
+  if (r.onMember) around(r.member, preferred + kPi, 12);
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+  for (const Candidate& c : candidates) {
+    if (obstacles.Free(c.box)) return c.box;
+  }
+  return candidates.front().box;
+}
+
+// A dimension's tick: a short slash through the point.
+void Tick(Canvas& bitmap, int x, int y) {
+  bitmap.MoveTo(x - 3, y + 3);
+  bitmap.LineTo(x + 3, y - 3);
+}
+
+void Line(Canvas& bitmap, Obstacles& obstacles, PixelPoint p, PixelPoint q) {
+  bitmap.MoveTo(p.x, p.y);
+  bitmap.LineTo(q.x, q.y);
+  obstacles.lines.push_back({p, q});
+}
+
+// The span above the frame and the heights beside it, in m.
+void DrawDimensions(Canvas& bitmap, const DiagramScene& s, Obstacles& obstacles) {
+  const int h = kTextBoxHeight;
+  // Span: above the highest node, clear of the largest ordinate and a row of values.
+  const int y = std::max(h + 4, s.ridgeY - kAutoOrdinate - 2 * h - 12);
+  Line(bitmap, obstacles, {s.xL, y}, {s.xR, y});
+  Line(bitmap, obstacles, {s.xL, y - 4}, {s.xL, y + 8});
+  Line(bitmap, obstacles, {s.xR, y - 4}, {s.xR, y + 8});
+  Tick(bitmap, s.xL, y);
+  Tick(bitmap, s.xR, y);
+  const std::string span = MetresText(s.widthCm);
+  const int ws = TextBoxWidth(span);
+  const Box spanBox{double((s.xL + s.xR - ws) / 2), double(y - h - 1), double((s.xL + s.xR - ws) / 2 + ws),
+                    double(y - 1)};
+  WriteText(bitmap, spanBox, span);
+  obstacles.boxes.push_back(spanBox);
+
+  // A height: a vertical line at x from the ground to the node's level, its text on the
+  // outer side.
+  auto height = [&](int x, int topY, int cm, bool textLeft) {
+    Line(bitmap, obstacles, {x, kGroundY}, {x, topY});
+    Line(bitmap, obstacles, {x - 6, topY}, {x + 6, topY});
+    Tick(bitmap, x, topY);
+    Tick(bitmap, x, kGroundY);
+    const std::string text = MetresText(cm);
+    const int w = TextBoxWidth(text);
+    const int mid = (kGroundY + topY) / 2;
+    const int left = textLeft ? x - 3 - w : x + 3;
+    const Box b{double(left), double(mid - h / 2), double(left + w), double(mid - h / 2 + h)};
+    WriteText(bitmap, b, text);
+    obstacles.boxes.push_back(b);
+  };
+  const int away = kAutoOrdinate + 50;
+  height(std::max(4 + TextBoxWidth(MetresText(s.eaveCm)), s.xL - away), s.eaveY, s.eaveCm, true);
+  if (s.ridgeY != s.eaveY) {
+    height(std::min(kPictureWidth - 4 - TextBoxWidth(MetresText(s.ridgeCm)), s.xR + away), s.ridgeY,
+           s.ridgeCm, false);
+  }
+}
+
+}  // namespace
+
+double OrdinateScale(DiagramScale scale, double largest) {
+  if (scale == DiagramScale::Fixed) return kMomentScale;
+  if (!(largest > 0)) return 0;
+  return kAutoOrdinate / CheckFinite(largest);
+}
+
+double LargestOf(const float* list, int count) {
+  double m = 0;
+  for (int i = 0; i < count; ++i) m = std::max(m, std::fabs(double(list[i])));
+  return m;
+}
+
+std::string LabelText(double value) { return FormatFixed(value, 2); }
+
+std::string MetresText(int cm) {
+  const int a = cm < 0 ? -cm : cm;
+  std::string frac = std::to_string(a % 100);
+  if (frac.size() < 2) frac.insert(0, 1, '0');
+  return std::string(cm < 0 ? "-" : "") + std::to_string(a / 100) + "." + frac + " m";
+}
+
+void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale) {
+  if (scale == DiagramScale::Fixed) {
+    bitmap.SetPenColor(kGreen);
+    bitmap.SetBrushStyle(BrushStyle::Clear);
+    for (const std::vector<PixelPoint>& o : s.outlines) bitmap.Polygon(o.data(), static_cast<int>(o.size()));
+    bitmap.SetBrushStyle(BrushStyle::Solid);
+    return;
+  }
+
+  bitmap.SetPenColor(kDiagramPen);
+  bitmap.SetBrushColor(kDiagramFill);
+  bitmap.SetBrushStyle(BrushStyle::Solid);
+  for (const std::vector<PixelPoint>& o : s.outlines) bitmap.Polygon(o.data(), static_cast<int>(o.size()));
+  // The fill covers the members: the frame again on top, as it was drawn.
+  bitmap.SetPenColor(kBlack);
+  for (const auto& [p, q] : s.frameLines) {
+    bitmap.MoveTo(p.x, p.y);
+    bitmap.LineTo(q.x, q.y);
+  }
+
+  Obstacles obstacles;
+  obstacles.lines = s.frameLines;
+  obstacles.lines.push_back({{0, kGroundY}, {kPictureWidth, kGroundY}});
+  for (const std::vector<PixelPoint>& o : s.outlines) {
+    for (std::size_t i = 0; i < o.size(); ++i) obstacles.lines.push_back({o[i], o[(i + 1) % o.size()]});
+    obstacles.areas.push_back(&o);
+  }
+  for (int x : {s.xL, s.xR}) obstacles.boxes.push_back({double(x - 5), double(kGroundY - 10), double(x + 5), double(kGroundY)});
+
+  const int penWidth = bitmap.PenWidth();
+  bitmap.SetPenWidth(1);
+  bitmap.SetPenColor(kDimensionPen);
+  DrawDimensions(bitmap, s, obstacles);
+  const std::string unit = "曲げモーメント [kN·m]";
+  // The unit at the level of the span's dimension, left of the frame.
+  const int unitW = TextBoxWidth(unit);
+  const double unitTop = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12) -
+                         kTextBoxHeight - 1.0;
+  const double unitLeft = std::max(6, s.xL - kAutoOrdinate - 50 - unitW / 2);
+  const Box unitBox{unitLeft, unitTop, unitLeft + unitW, unitTop + kTextBoxHeight};
+  bitmap.SetPenColor(kDiagramPen);
+  WriteText(bitmap, unitBox, unit);
+  obstacles.boxes.push_back(unitBox);
+
+  for (const LabelRequest& r : s.labels) {
+    const std::string text = LabelText(r.value);
+    const Box b = PlaceLabel(r, TextBoxWidth(text), kTextBoxHeight, obstacles);
+    WriteText(bitmap, b, text);
+    obstacles.boxes.push_back(b);
+  }
+  bitmap.SetPenWidth(penWidth);
+  bitmap.SetBrushColor(kWhite);
+}
+
+}  // namespace fremoa::drawing
+
+namespace fremoa {
+namespace {
+
+// The largest entry of a list: its index, or -1 when every entry is zero.
+int PeakIndex(const float* list, int count) {
+  int at = -1;
+  float largest = 0;
+  for (int i = 0; i < count; ++i) {
+    if (std::fabs(list[i]) > largest) {
+      largest = std::fabs(list[i]);
+      at = i;
+    }
+  }
+  return at;
+}
+
+}  // namespace
+
+DiagramLabels DiagramLabelsFromLists(const TBaseRamen& m) {
+  const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
+  const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
+  DiagramLabels l;
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&m) != nullptr;
+  // list index -> place in cm, per member
+  auto peak = [](const float* list, int count, auto place) {
+    MemberPeak p;
+    const int i = PeakIndex(list, count);
+    if (i < 0) return p;
+    p.present = true;
+    p.position = place(i);
+    p.value = list[i];
+    return p;
+  };
+  if (!gable) {
+    // Columns run from the knee down to the foot, the beam from the left knee.
+    auto columnPlace = [&](int k) { return (columnPoints - 1 - k) * 5.0; };
+    l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
+    l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
+    l.rafter = peak(m.BeamMoments().data(), beamPoints, [](int j) { return j * 5.0; });
+    if (beamPoints > 0) l.leftKnee = m.BeamMoments()[0];
+    if (columnPoints > 0) l.rightKnee = m.RightColumnMoments()[0];
+    return l;
+  }
+  // Columns run from the foot up; the left rafter from the eave, the right one from the
+  // ridge, one point per 5 cm along the rafter.
+  const double half = m.GetWidth() / 2.0;
+  const double across = m.GetBeamLength() > 0 ? half / m.GetBeamLength() : 0;
+  auto columnPlace = [](int i) { return i * 5.0; };
+  l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
+  l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
+  l.leftRafter = peak(m.LeftBeamMoments().data(), beamPoints, [&](int j) { return j * 5.0 * across; });
+  l.rafter = peak(m.BeamMoments().data(), beamPoints, [&](int j) { return half + j * 5.0 * across; });
+  if (beamPoints > 0) {
+    l.leftKnee = m.LeftBeamMoments()[0];
+    l.ridge = m.BeamMoments()[0];
+  }
+  if (columnPoints > 0) l.rightKnee = m.RightColumnMoments()[static_cast<std::size_t>(columnPoints - 1)];
+  return l;
+}
+
+void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
+  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  model.Calculate();
+  const DiagramLabels labels = given ? *given : DiagramLabelsFromLists(model);
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
+  const int beamPoints = std::clamp(model.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
+  const int columnPoints = std::clamp(model.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
+  double largest = std::max({drawing::LargestOf(model.BeamMoments().data(), beamPoints),
+                             drawing::LargestOf(model.RightColumnMoments().data(), columnPoints),
+                             drawing::LargestOf(model.LeftColumnMoments().data(), columnPoints),
+                             std::fabs(labels.leftKnee), std::fabs(labels.rightKnee),
+                             std::fabs(labels.leftColumn.value), std::fabs(labels.rafter.value),
+                             std::fabs(labels.rightColumn.value)});
+  if (gable) {
+    largest = std::max({largest, drawing::LargestOf(model.LeftBeamMoments().data(), beamPoints),
+                        std::fabs(labels.ridge), std::fabs(labels.leftRafter.value)});
+  }
+  const double s = drawing::OrdinateScale(scale, largest);
+  model.DrawFrame(bitmap);
+  const drawing::DiagramScene scene =
+      gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
+  drawing::DrawDiagramScene(bitmap, scene, scale);
+}
+
+void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {
+  model.DrawFrame(bitmap);
+  bitmap.SetPenColor(kRed);
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
+  for (int i = 0; i < model.GetLoadCount(); ++i) {
+    if (gable) {
+      drawing::GableLoad(model, bitmap, model.GetLoad(i));
+    } else {
+      drawing::PortalLoad(model, bitmap, model.GetLoad(i));
+    }
+  }
+}
+
+}  // namespace fremoa

@@ -3,8 +3,57 @@
 // its ground line, the pinned feet, load arrows and bands).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/loadobject.h"
 #include "report/canvas.h"
+
+namespace fremoa {
+
+class TBaseRamen;
+
+// How long the moment ordinates are drawn. Auto: the largest moment of the frame is
+// kAutoOrdinate px long, in its own colour, with the values and the dimensions written
+// on the picture. Fixed: 0.1 px per kN m, the plain outline of the first versions.
+enum class DiagramScale { Auto, Fixed };
+
+// A member's largest moment: where it lies and its value.
+struct MemberPeak {
+  bool present = false;
+  // cm: a column's height above its foot; a beam's or rafter's horizontal distance from
+  // the left column.
+  double position = 0;
+  double value = 0;  // kN m, with the sign of the member's moment list
+};
+
+// The values written on the picture, kN m. A knee or the ridge is positive with the
+// tension on the outside of the frame (the diagram outside it). For the portal `rafter`
+// is the beam and `leftRafter` unused.
+struct DiagramLabels {
+  double leftKnee = 0;
+  double rightKnee = 0;
+  double ridge = 0;  // gable only
+  MemberPeak leftColumn, leftRafter, rafter, rightColumn;
+};
+
+// The labels read off the moment lists of the last calculation: a knee's value from the
+// list that starts at that knee (the gable's right eave, where none does, from the right
+// column's last entry), each member's largest entry and its place.
+DiagramLabels DiagramLabelsFromLists(const TBaseRamen& model);
+
+// Calculates the frame and draws its moment diagram over the frame outline, like
+// DrawMoments; `labels` (nullptr: DiagramLabelsFromLists after the calculation) gives the
+// written values of the Auto picture. Draws nothing when the frame has no load or a
+// section is not set.
+void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale,
+                       const DiagramLabels* labels = nullptr);
+
+// The frame with every load on it, in red as DrawLoad draws one.
+void DrawAllLoads(TBaseRamen& model, Canvas& bitmap);
+
+}  // namespace fremoa
 
 namespace fremoa::drawing {
 
@@ -52,5 +101,64 @@ void ColumnBand(Canvas& bitmap, int x, const TLoadObject& load, int d);
 // A distributed beam load's band between the load's two horizontal places, resting on
 // the line y, d px deep (above it for d > 0).
 void BeamBand(Canvas& bitmap, int xL, int y, const TLoadObject& load, int d);
+
+// ---- the moment diagram --------------------------------------------------------------
+
+inline constexpr int kAutoOrdinate = 60;        // px of the largest moment on Auto
+inline constexpr Rgb kDiagramPen{200, 0, 0};
+inline constexpr Rgb kDiagramFill{255, 215, 215};
+inline constexpr Rgb kDimensionPen{90, 90, 90};
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+// A value to write: at `anchor` (a node or a diagram point), preferably in the direction
+// (dx, dy) from it.
+struct LabelRequest {
+  Point2 anchor;
+  double dx = 0, dy = 0;
+  double value = 0;
+  // A member's value may also stand beside the member itself, on the other side, when
+  // the ordinate's tip is boxed in.
+  bool onMember = false;
+  Point2 member;
+};
+
+// Everything a frame type hands the shared diagram code: one closed outline per member
+// (its ordinates, then back along the member), the frame's lines, the values to write
+// and the nodes the dimensions run between.
+struct DiagramScene {
+  std::vector<std::vector<PixelPoint>> outlines;
+  std::vector<std::pair<PixelPoint, PixelPoint>> frameLines;
+  std::vector<LabelRequest> labels;
+  int xL = 0, xR = 0, eaveY = 0, ridgeY = 0;  // ridgeY == eaveY for the portal
+  int widthCm = 0, eaveCm = 0, ridgeCm = 0;
+};
+
+// One load of each frame type drawn over the frame with the pen as it is.
+void PortalLoad(const TBaseRamen& model, Canvas& bitmap, const TLoadObject& load);
+void GableLoad(const TBaseRamen& model, Canvas& bitmap, const TLoadObject& load);
+
+// The diagram of each frame type at this many px per kN m.
+DiagramScene PortalScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
+DiagramScene GableScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
+
+// The ordinate scale in px per kN m: 0.1 on Fixed; on Auto kAutoOrdinate over the
+// largest of `largest` (0 when every moment is zero).
+double OrdinateScale(DiagramScale scale, double largest);
+
+// The largest size of a list's first `count` entries.
+double LargestOf(const float* list, int count);
+
+// Draws the outlines; on Auto filled, the frame drawn again over them, then the
+// dimension lines and the values placed where they overlap nothing.
+void DrawDiagramScene(Canvas& bitmap, const DiagramScene& scene, DiagramScale scale);
+
+// A label's text: the value with at most two decimals.
+std::string LabelText(double value);
+
+// A length in cm written in m with two decimals: "6.00 m".
+std::string MetresText(int cm);
 
 }  // namespace fremoa::drawing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "frames/yamagata_pin.h"
 #include "platform/errors.h"
@@ -46,13 +47,18 @@ void Tyamagata_pin::DrawFrame(Canvas& bitmap) {
 
 void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
   if (index < 0 || index >= FLoadCount) return;
-  const TLoadObject& load = LoadAt(index);
-  const int d = LoadDepth(load);
   DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
+  drawing::GableLoad(*this, bitmap, LoadAt(index));
+}
 
-  const GableNodes n = NodesOf(FWidth, FColumnLength, FHeight);
-  const double rise = static_cast<double>(FHeight) - FColumnLength;  // cm
+namespace drawing {
+
+void GableLoad(const TBaseRamen& m, Canvas& bitmap, const TLoadObject& load) {
+  const int d = LoadDepth(load);
+  const int width = m.GetWidth();
+  const GableNodes n = NodesOf(width, m.GetColumnLength(), m.GetHeight());
+  const double rise = static_cast<double>(m.GetHeight()) - m.GetColumnLength();  // cm
   const int kind = load.GetKind();
   const int member = load.GetPosition();
 
@@ -60,9 +66,9 @@ void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
     if (kind == TLoadObject::kConcentrated) {
       // On the rafter under the load: the left one up to mid-span, the right one from it.
       const int u = load.Getpoint(0);
-      const double slope = Divide(rise * kScale * 2, FWidth * kScale);
+      const double slope = Divide(rise * kScale * 2, width * kScale);
       const int x = Nearest(u * kScale + n.xL);
-      const int y = u < FWidth / 2 ? Nearest(n.yE - u * kScale * slope)
+      const int y = u < width / 2 ? Nearest(n.yE - u * kScale * slope)
                                    : Nearest(u * kScale * slope + (n.yE - rise * kScale * 2));
       VerticalArrow(bitmap, x, y, d);
     } else if (kind == TLoadObject::kDistributed) {
@@ -84,65 +90,103 @@ void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
   }
 }
 
-void Tyamagata_pin::DrawMoments(Canvas& bitmap) {
-  if (FLoadCount == 0 || FBeam.getKind() == 0 || FColumn.getKind() == 0) return;
-  Calculate();
-  DrawFrame(bitmap);
-  bitmap.SetPenColor(kGreen);
-  bitmap.SetBrushStyle(BrushStyle::Clear);
+}  // namespace drawing
 
-  const GableNodes n = NodesOf(FWidth, FColumnLength, FHeight);
-  const int beamPoints = std::clamp(FBeamPoints, 0, kMaxBeamPoints);
-  const int columnPoints = std::clamp(FColumnPoints, 0, kMaxColumnPoints);
+void Tyamagata_pin::DrawMoments(Canvas& bitmap) { DrawMomentDiagram(*this, bitmap, DiagramScale::Auto); }
+
+namespace drawing {
+
+// The moment diagram of the four members, drawn perpendicular to each member.
+DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& labels) {
+  const int width = m.GetWidth(), height = m.GetHeight(), columnLength = m.GetColumnLength();
+  const GableNodes n = NodesOf(width, columnLength, height);
+  const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
+  const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
   // Direction of the left rafter per pixel along it: cx across, cy up.
-  const double cx = Divide(FWidth, 2.0 * FBeamLength);
-  const double cy = Divide(static_cast<double>(FHeight) - FColumnLength, FBeamLength);
+  const double cx = Divide(width, 2.0 * m.GetBeamLength());
+  const double cy = Divide(static_cast<double>(height) - columnLength, m.GetBeamLength());
 
-  std::array<PixelPoint, kMaxBeamPoints + 2> pts;
-  int count = 0;
-  auto add = [&](double x, double y) { pts[static_cast<std::size_t>(count++)] = Clamped(x, y); };
-  auto draw = [&] {
-    bitmap.Polygon(pts.data(), count);
-    count = 0;
-  };
+  DiagramScene scene;
+  std::vector<PixelPoint> pts;
+  auto add = [&](double x, double y) { pts.push_back(Clamped(x, y)); };
+  auto close = [&] { scene.outlines.push_back(std::move(pts)); pts.clear(); };
   // Whole pixels before clamping, without overflowing on a huge ordinate.
   auto round = [](double v) { return std::nearbyint(CheckFinite(v)); };
+  auto at = [](const auto& list, int i) { return list[static_cast<std::size_t>(i)]; };
 
   // Left column, from the foot up; positive to the right.
-  for (int i = 0; i < columnPoints; ++i) {
-    add(n.xL + round(0.1 * FLeftColumnMoments[static_cast<std::size_t>(i)]), kGroundY - i);
-  }
+  for (int i = 0; i < columnPoints; ++i) add(n.xL + round(scale * at(m.LeftColumnMoments(), i)), kGroundY - i);
   add(n.xL, n.yE);
   add(n.xL, kGroundY);
-  draw();
+  close();
 
   // Left rafter, from the eave up to the ridge; positive above it.
   for (int j = 0; j < beamPoints; ++j) {
-    const double m = 0.1 * FLeftBeamMoments[static_cast<std::size_t>(j)];
-    add(round(n.xL + cx * j - cy * m), round(n.yE - cy * j - cx * m));
+    const double v = scale * at(m.LeftBeamMoments(), j);
+    add(round(n.xL + cx * j - cy * v), round(n.yE - cy * j - cx * v));
   }
   add(kRidgeX, n.yR);
   add(n.xL, n.yE);
-  draw();
+  close();
 
   // Right rafter, from the ridge down to the eave; positive above it.
   for (int j = 0; j < beamPoints; ++j) {
-    const double m = 0.1 * FBeamMoments[static_cast<std::size_t>(j)];
-    add(round(kRidgeX + cx * j + cy * m), round(n.yR + cy * j - cx * m));
+    const double v = scale * at(m.BeamMoments(), j);
+    add(round(kRidgeX + cx * j + cy * v), round(n.yR + cy * j - cx * v));
   }
   add(n.xR, n.yE);
   add(kRidgeX, n.yR);
-  draw();
+  close();
 
   // Right column, from the foot up; positive to the right.
-  for (int i = 0; i < columnPoints; ++i) {
-    add(n.xR + round(0.1 * FRightColumnMoments[static_cast<std::size_t>(i)]), kGroundY - i);
-  }
+  for (int i = 0; i < columnPoints; ++i) add(n.xR + round(scale * at(m.RightColumnMoments(), i)), kGroundY - i);
   add(n.xR, n.yE);
   add(n.xR, kGroundY);
-  draw();
+  close();
 
-  bitmap.SetBrushStyle(BrushStyle::Solid);
+  scene.frameLines = {{{n.xL, kGroundY}, {n.xL, n.yE}},
+                      {{n.xL, n.yE}, {kRidgeX, n.yR}},
+                      {{kRidgeX, n.yR}, {n.xR, n.yE}},
+                      {{n.xR, n.yE}, {n.xR, kGroundY}}};
+  scene.xL = n.xL;
+  scene.xR = n.xR;
+  scene.eaveY = n.yE;
+  scene.ridgeY = n.yR;
+  scene.widthCm = width;
+  scene.eaveCm = columnLength;
+  scene.ridgeCm = height;
+
+  auto sign = [](double v) { return v < 0 ? -1.0 : 1.0; };
+  const double sl = sign(labels.leftKnee), sr = sign(labels.rightKnee), sp = sign(labels.ridge);
+  scene.labels.push_back({{double(n.xL), double(n.yE)}, -sl, -sl, labels.leftKnee});
+  scene.labels.push_back({{double(kRidgeX), double(n.yR)}, 0, -sp, labels.ridge});
+  scene.labels.push_back({{double(n.xR), double(n.yE)}, sr, -sr, labels.rightKnee});
+
+  // A member's largest moment unless it lies at a node whose value is written already.
+  constexpr double kNearNode = 15;  // cm
+  const double half = width / 2.0;
+  auto columnPeak = [&](int x, const MemberPeak& p) {
+    if (!p.present || p.value == 0 || p.position > columnLength - kNearNode) return;
+    const double y = kGroundY - p.position * kScale;
+    scene.labels.push_back({{x + round(scale * p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
+  };
+  // A rafter's: on the member at its horizontal place, out along the member's normal
+  // (nx, ny), the side of positive moments.
+  auto rafterPeak = [&](const MemberPeak& p, double from, double nx, double ny) {
+    if (!p.present || p.value == 0 || p.position < from + kNearNode || p.position > from + half - kNearNode) return;
+    const double u = p.position;
+    const double x = n.xL + u * kScale;
+    const double y = u <= half ? n.yE - (n.yE - n.yR) * u / half : n.yR + (n.yE - n.yR) * (u - half) / half;
+    const double v = scale * p.value;
+    const double s = sign(p.value);
+    scene.labels.push_back({{x + nx * v, y + ny * v}, s * nx, s * ny, p.value, true, {x, y}});
+  };
+  columnPeak(n.xL, labels.leftColumn);
+  rafterPeak(labels.leftRafter, 0, -cy, -cx);
+  rafterPeak(labels.rafter, half, cy, -cx);
+  columnPeak(n.xR, labels.rightColumn);
+  return scene;
 }
 
+}  // namespace drawing
 }  // namespace fremoa

@@ -1,25 +1,19 @@
 // The portal frame's pictures on the 800 x 600 bitmap: the outline with its pinned feet,
 // one load, and the moment diagram. One pixel is 5 cm, so one pixel per moment point;
-// moments are drawn at 0.1 px per kN m on the side their sign gives (above the beam,
-// right of a column).
+// moments are drawn on the side their sign gives (above the beam, right of a column).
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "frames/mongata_pin.h"
 #include "report/canvas.h"
+#include "platform/fpcheck.h"
 #include "report/frame_drawing.h"
 
 namespace fremoa {
 
 using namespace drawing;
-
-namespace {
-
-// A moment's ordinate in whole pixels, rounded before the point is clamped so that no
-// size of moment can overflow a pixel coordinate.
-double Ordinate(float moment) { return std::nearbyint(kMomentScale * moment); }
-
-}  // namespace
 
 void Tmongata_pin::DrawFrame(Canvas& bitmap) {
   const int xL = LeftColumnX(FWidth);
@@ -35,14 +29,18 @@ void Tmongata_pin::DrawFrame(Canvas& bitmap) {
 
 void Tmongata_pin::DrawLoad(Canvas& bitmap, int index) {
   if (index < 0 || index >= FLoadCount) return;
-  const TLoadObject& load = LoadAt(index);
-  const int d = LoadDepth(load);
   DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
+  drawing::PortalLoad(*this, bitmap, LoadAt(index));
+}
 
-  const int xL = LeftColumnX(FWidth);
+namespace drawing {
+
+void PortalLoad(const TBaseRamen& m, Canvas& bitmap, const TLoadObject& load) {
+  const int d = LoadDepth(load);
+  const int xL = LeftColumnX(m.GetWidth());
   const int xR = kPictureWidth - xL;
-  const int yT = HeightY(FHeight);
+  const int yT = HeightY(m.GetHeight());
   const int kind = load.GetKind();
   const int position = load.GetPosition();
   if (position == TLoadObject::kBeam) {
@@ -65,41 +63,71 @@ void Tmongata_pin::DrawLoad(Canvas& bitmap, int index) {
   }
 }
 
-void Tmongata_pin::DrawMoments(Canvas& bitmap) {
-  if (FLoadCount == 0 || FBeam.getKind() == 0 || FColumn.getKind() == 0) return;
-  Calculate();
-  DrawFrame(bitmap);
-  bitmap.SetPenColor(kGreen);
-  bitmap.SetBrushStyle(BrushStyle::Clear);
+}  // namespace drawing
 
-  const int xL = LeftColumnX(FWidth);
+void Tmongata_pin::DrawMoments(Canvas& bitmap) { DrawMomentDiagram(*this, bitmap, DiagramScale::Auto); }
+
+namespace drawing {
+
+DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels& labels) {
+  const int xL = LeftColumnX(m.GetWidth());
   const int xR = kPictureWidth - xL;
-  const int yT = HeightY(FHeight);
-  std::array<PixelPoint, kMaxBeamPoints + 2> points;
+  const int yT = HeightY(m.GetHeight());
+  const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
+  const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
+  // A moment's ordinate in whole pixels, rounded before the point is clamped so that no
+  // size of moment can overflow a pixel coordinate.
+  auto ordinate = [scale](double moment) { return std::nearbyint(CheckFinite(scale * moment)); };
 
+  DiagramScene scene;
   // A column climbs from the ground line one pixel per point, its top entry last.
-  auto drawColumn = [&](int x, const std::array<float, kMaxColumnPoints>& list) {
-    int n = 0;
-    for (int i = 0; i < FColumnPoints; ++i) {
-      const float m = list[static_cast<std::size_t>(FColumnPoints - 1 - i)];
-      points[n++] = Clamped(x + Ordinate(m), kGroundY - i);
+  auto column = [&](int x, const std::array<float, TBaseRamen::kMaxColumnPoints>& list) {
+    std::vector<PixelPoint> points;
+    for (int i = 0; i < columnPoints; ++i) {
+      const float v = list[static_cast<std::size_t>(columnPoints - 1 - i)];
+      points.push_back(Clamped(x + ordinate(v), kGroundY - i));
     }
-    points[n++] = Clamped(x, yT);
-    points[n++] = Clamped(x, kGroundY);
-    bitmap.Polygon(points.data(), n);
+    points.push_back(Clamped(x, yT));
+    points.push_back(Clamped(x, kGroundY));
+    scene.outlines.push_back(std::move(points));
   };
-
-  drawColumn(xL, FLeftColumnMoments);
-  int n = 0;
-  for (int j = 0; j < FBeamPoints; ++j) {
-    points[n++] = Clamped(xL + j, yT - Ordinate(FBeamMoments[static_cast<std::size_t>(j)]));
+  column(xL, m.LeftColumnMoments());
+  std::vector<PixelPoint> beam;
+  for (int j = 0; j < beamPoints; ++j) {
+    beam.push_back(Clamped(xL + j, yT - ordinate(m.BeamMoments()[static_cast<std::size_t>(j)])));
   }
-  points[n++] = Clamped(xR, yT);
-  points[n++] = Clamped(xL, yT);
-  bitmap.Polygon(points.data(), n);
-  drawColumn(xR, FRightColumnMoments);
+  beam.push_back(Clamped(xR, yT));
+  beam.push_back(Clamped(xL, yT));
+  scene.outlines.push_back(std::move(beam));
+  column(xR, m.RightColumnMoments());
 
-  bitmap.SetBrushStyle(BrushStyle::Solid);
+  scene.frameLines = {{{xL, kGroundY}, {xL, yT}}, {{xL, yT}, {xR, yT}}, {{xR, yT}, {xR, kGroundY}}};
+  scene.xL = xL;
+  scene.xR = xR;
+  scene.eaveY = scene.ridgeY = yT;
+  scene.widthCm = m.GetWidth();
+  scene.eaveCm = scene.ridgeCm = m.GetHeight();
+
+  auto sign = [](double v) { return v < 0 ? -1.0 : 1.0; };
+  const double sl = sign(labels.leftKnee), sr = sign(labels.rightKnee);
+  scene.labels.push_back({{double(xL), double(yT)}, -sl, -sl, labels.leftKnee});
+  scene.labels.push_back({{double(xR), double(yT)}, sr, -sr, labels.rightKnee});
+  // A member's largest moment unless it lies at a knee, whose value is written already.
+  constexpr double kNearNode = 15;  // cm
+  auto columnPeak = [&](int x, const MemberPeak& p) {
+    if (!p.present || p.value == 0 || p.position > m.GetHeight() - kNearNode) return;
+    const double y = kGroundY - p.position * kScale;
+    scene.labels.push_back({{x + ordinate(p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
+  };
+  columnPeak(xL, labels.leftColumn);
+  const MemberPeak& b = labels.rafter;
+  if (b.present && b.value != 0 && b.position > kNearNode && b.position < m.GetWidth() - kNearNode) {
+    scene.labels.push_back({{xL + b.position * kScale, yT - ordinate(b.value)}, 0, -sign(b.value), b.value,
+                            true, {xL + b.position * kScale, double(yT)}});
+  }
+  columnPeak(xR, labels.rightColumn);
+  return scene;
 }
 
+}  // namespace drawing
 }  // namespace fremoa

@@ -263,7 +263,7 @@ TEST(GableDrawing, AutoScaleAndValues) {
     EXPECT_NEAR(longest, 60, 1.5);
 
     // The eaves' and the ridge's values, each near its node; nothing overlaps.
-    const DiagramLabels l = DiagramLabelsFromLists(*g);
+    const DiagramLabels l = ExactDiagramLabels(*g);
     const std::vector<CanvasCall> texts = c.CallsOf(CanvasOp::Text);
     auto near = [&](double value, double x, double y) {
       const std::string want = drawing::LabelText(value);
@@ -279,14 +279,16 @@ TEST(GableDrawing, AutoScaleAndValues) {
   }
 }
 
-TEST(GableDrawing, LabelsFromTheListsAndExactOnesWhenGiven) {
+TEST(GableDrawing, LabelsAreTheExactNodeValuesOrTheOnesGiven) {
   auto g = MakeGable(1000, 300, 400);
   AddLoad(*g, "P1", L::kConcentrated, 100000, 250, 250, L::kBeam);
   g->Calculate();
-  const DiagramLabels l = DiagramLabelsFromLists(*g);
-  EXPECT_EQ(l.leftKnee, g->LeftBeamMoments()[0]);
-  EXPECT_EQ(l.ridge, g->BeamMoments()[0]);
-  EXPECT_EQ(l.rightKnee, g->RightColumnMoments()[59]);
+  const DiagramLabels l = ExactDiagramLabels(*g);
+  EXPECT_NEAR(l.leftKnee, g->LeftBeamMoments()[0], 1e-4);
+  EXPECT_NEAR(l.ridge, g->BeamMoments()[0], 1e-4);
+  // The right eave stands at the column's top, 5 cm beyond the list's last entry.
+  EXPECT_DOUBLE_EQ(l.rightKnee, g->MomentAt(TBaseRamen::kListRightColumn, 300));
+  EXPECT_NE(l.rightKnee, g->RightColumnMoments()[59]);
   ASSERT_TRUE(l.leftRafter.present);
   EXPECT_NEAR(l.leftRafter.position, 250, 5);  // under the load
   EXPECT_LT(l.leftRafter.value, -100);

@@ -333,67 +333,54 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
 namespace fremoa {
 namespace {
 
-// The largest entry of a list: its index, or -1 when every entry is zero.
-int PeakIndex(const float* list, int count) {
-  int at = -1;
-  float largest = 0;
-  for (int i = 0; i < count; ++i) {
-    if (std::fabs(list[i]) > largest) {
-      largest = std::fabs(list[i]);
-      at = i;
-    }
-  }
-  return at;
+// A member's largest moment (exact, ends and load points included) and where it lies,
+// `place` turning the list's own position (cm from its start) into the picture's.
+template <class Place>
+MemberPeak Peak(const TBaseRamen& m, int list, Place place) {
+  MemberPeak p;
+  const TBaseRamen::Extreme e = m.LargestMoment(list);
+  if (e.value == 0.0) return p;
+  p.present = true;
+  p.position = place(e.at);
+  p.value = e.value;
+  return p;
 }
 
 }  // namespace
 
-DiagramLabels DiagramLabelsFromLists(const TBaseRamen& m) {
-  const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
-  const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
+DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
   DiagramLabels l;
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&m) != nullptr;
-  // list index -> place in cm, per member
-  auto peak = [](const float* list, int count, auto place) {
-    MemberPeak p;
-    const int i = PeakIndex(list, count);
-    if (i < 0) return p;
-    p.present = true;
-    p.position = place(i);
-    p.value = list[i];
-    return p;
-  };
+  const double height = m.ListMemberLength(TBaseRamen::kListRightColumn);
   if (!gable) {
     // Columns run from the knee down to the foot, the beam from the left knee.
-    auto columnPlace = [&](int k) { return (columnPoints - 1 - k) * 5.0; };
-    l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
-    l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
-    l.rafter = peak(m.BeamMoments().data(), beamPoints, [](int j) { return j * 5.0; });
-    if (beamPoints > 0) l.leftKnee = m.BeamMoments()[0];
-    if (columnPoints > 0) l.rightKnee = m.RightColumnMoments()[0];
+    auto columnPlace = [&](double at) { return height - at; };
+    l.leftColumn = Peak(m, TBaseRamen::kListLeftColumn, columnPlace);
+    l.rightColumn = Peak(m, TBaseRamen::kListRightColumn, columnPlace);
+    l.rafter = Peak(m, TBaseRamen::kListBeam, [](double at) { return at; });
+    l.leftKnee = m.MomentAt(TBaseRamen::kListBeam, 0.0);
+    l.rightKnee = m.MomentAt(TBaseRamen::kListRightColumn, 0.0);
     return l;
   }
   // Columns run from the foot up; the left rafter from the eave, the right one from the
-  // ridge, one point per 5 cm along the rafter.
+  // ridge, measured along the rafter.
   const double half = m.GetWidth() / 2.0;
   const double across = m.GetBeamLength() > 0 ? half / m.GetBeamLength() : 0;
-  auto columnPlace = [](int i) { return i * 5.0; };
-  l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
-  l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
-  l.leftRafter = peak(m.LeftBeamMoments().data(), beamPoints, [&](int j) { return j * 5.0 * across; });
-  l.rafter = peak(m.BeamMoments().data(), beamPoints, [&](int j) { return half + j * 5.0 * across; });
-  if (beamPoints > 0) {
-    l.leftKnee = m.LeftBeamMoments()[0];
-    l.ridge = m.BeamMoments()[0];
-  }
-  if (columnPoints > 0) l.rightKnee = m.RightColumnMoments()[static_cast<std::size_t>(columnPoints - 1)];
+  auto columnPlace = [](double at) { return at; };
+  l.leftColumn = Peak(m, TBaseRamen::kListLeftColumn, columnPlace);
+  l.rightColumn = Peak(m, TBaseRamen::kListRightColumn, columnPlace);
+  l.leftRafter = Peak(m, TBaseRamen::kListLeftBeam, [&](double at) { return at * across; });
+  l.rafter = Peak(m, TBaseRamen::kListBeam, [&](double at) { return half + at * across; });
+  l.leftKnee = m.MomentAt(TBaseRamen::kListLeftBeam, 0.0);
+  l.ridge = m.MomentAt(TBaseRamen::kListBeam, 0.0);
+  l.rightKnee = m.MomentAt(TBaseRamen::kListRightColumn, height);
   return l;
 }
 
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
   if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
   model.Calculate();
-  const DiagramLabels labels = given ? *given : DiagramLabelsFromLists(model);
+  const DiagramLabels labels = given ? *given : ExactDiagramLabels(model);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
   const int beamPoints = std::clamp(model.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
   const int columnPoints = std::clamp(model.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);

@@ -38,13 +38,12 @@ struct DiagramLabels {
   MemberPeak leftColumn, leftRafter, rafter, rightColumn;
 };
 
-// The labels read off the moment lists of the last calculation: a knee's value from the
-// list that starts at that knee (the gable's right eave, where none does, from the right
-// column's last entry), each member's largest entry and its place.
-DiagramLabels DiagramLabelsFromLists(const TBaseRamen& model);
+// The labels of the last calculation, exact: the moments at the knees and the ridge, and
+// each member's largest moment (its ends and load points included) and its place.
+DiagramLabels ExactDiagramLabels(const TBaseRamen& model);
 
 // Calculates the frame and draws its moment diagram over the frame outline, like
-// DrawMoments; `labels` (nullptr: DiagramLabelsFromLists after the calculation) gives the
+// DrawMoments; `labels` (nullptr: ExactDiagramLabels after the calculation) gives the
 // written values of the Auto picture. Draws nothing when the frame has no load or a
 // section is not set.
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale,

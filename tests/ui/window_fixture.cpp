@@ -46,7 +46,7 @@ void WindowTest::Open(bool withTables) {
   };
   hooks.openUrl = [this](const QUrl& url) {
     rec_.urls.push_back(url);
-    return true;
+    return rec_.browserWorks;
   };
   hooks.ask = [this](const QString& text, const QStringList& buttons) {
     rec_.questions << text;

@@ -66,6 +66,7 @@ struct Recorder {
   std::function<bool(QPrinter&)> print;
   int printDialogs = 0;
   std::vector<QUrl> urls;
+  bool browserWorks = true;
   // Questions asked, and the answers (button captions) to give, in order; none left
   // means "保存しない" where offered, else the first button.
   QStringList questions;

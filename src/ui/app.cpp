@@ -2,12 +2,25 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <iostream>
 
 #include "ui/ramen_f.h"
 
 namespace fremoa {
+
+bool InstallToolkitTranslation(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
 
 int RunWindow(int argc, char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -22,6 +35,11 @@ int RunWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   // The application's title; the window's own caption is "フレモア　varβ".
   QApplication::setApplicationName(QString::fromUtf8("フレモア varβ"));
+  // The toolkit's own dialogs and buttons (open, save, print, 「キャンセル」) in Japanese.
+  if (!InstallToolkitTranslation(app)) {
+    std::cerr << "fremoa: Qt の日本語訳 (qtbase_ja.qm) が見つからないため、"
+                 "ファイルの選択画面などが英語で表示されます。\n";
+  }
   // Message boxes and dialogs use the window's Japanese font family too.
   QFont appFont = QApplication::font();
   appFont.setFamilies(WindowFont().families());

@@ -1,120 +1,9 @@
-#include "ui/ramen_f.h"
-
-#include <QAction>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
-#include <QFocusEvent>
-#include <QFontDatabase>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTabBar>
-#include <QTabWidget>
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-#include "frames/frametypes.h"
-#include "frames/yamagata_pin.h"
-#include "gfx/qimage_canvas.h"
-#include "model/baseramen.h"
-#include "model/loadobject.h"
-#include "platform/cp932.h"
-#include "platform/errors.h"
-#include "platform/linefile.h"
-#include "platform/numfmt.h"
-#include "report/csv_export.h"
-#include "sections/kouzailist.h"
-#include "ui/data_folder.h"
-#include "ui/widgets.h"
+// The main window itself: its controls and menu, how commands run, start and close.
+#include "ui/ramen_f_parts.h"
 
 namespace fremoa {
-namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString Num(int value) { return QString::number(value); }
-
-const char* const kCaption = "フレモア　varβ";
-const char* const kAppTitle = "フレモア varβ";
-const char* const kNoSection = "選択なし";
-const char* const kDesignOpenFilter = "設計書ファイル (*.rfd)|*.rfd";
-const char* const kDesignSaveFilter = "設計書ファイル　(*.rfd)|*.rfd";
-const char* const kCsvFilter = "カンマテキスト　(*.csv)|*.csv";
-const char* const kNotDesignFile = "このファイルは設計書ファイルではありません。";
-const char* const kAboutText = "フレモア　varβ\r\nフレモア開発チーム";
-const char* const kNoticeText =
-    "著作権及び免責事項\r\n"
-    "\r\n"
-    "フレモアは、柱脚ピンの門型ラーメン・山形ラーメンの応力計算を手助けする道具です。"
-    "計算書・モーメント図・出力ファイルは設計者の判断を助ける資料であり、"
-    "それだけで構造の安全を示すものではありません。\r\n"
-    "\r\n"
-    "入力の確認、計算結果の検証、部材の断面検定、それらを使った設計の判断は、"
-    "すべて設計者ご自身の責任で行ってください。\r\n"
-    "\r\n"
-    "本プログラムは現状のまま提供され、計算結果の正しさ、特定の目的への適合性を含め、"
-    "いかなる保証もありません。本プログラムの使用または使用できなかったことによって"
-    "生じたいかなる損害についても、フレモア開発チームは責任を負いません。\r\n"
-    "\r\n"
-    "Copyright (C) フレモア開発チーム";
-
-// Ranges of the seven Tagged inputs (edit Tag n, scroll bar Tag 10 + n). The upper end
-// of the two load lengths is the window's FLengthLimit.
-constexpr int kTagLow[7] = {100, 100, 100, 100, -100, 0, 0};
-constexpr int kTagHigh[7] = {1500, 2000, 2000, 1500, 100, -1, -1};
-constexpr int kTagDefault[7] = {100, 100, 100, 100, 0, 0, 0};
-
-// The size in kN shown in tonnes: 1/9.8.
-constexpr double kTonPerKn = 0.10204081632653061;
-
-// A file dialog's filter, kept as written ("description|pattern") in the property "Filter";
-// Qt's dialog shows it in its own form, with any run of blanks folded to one space.
-void SetDialogFilter(QFileDialog* dialog, const char* filter, const char* defaultExt) {
-  dialog->setProperty("Filter", U(filter));
-  dialog->setNameFilter(TForm1::QtFilter(U(filter)));
-  dialog->setDefaultSuffix(U(defaultExt));
-}
-
-// Report text as the pane shows it: one line per line, without CR.
-QString ToPaneText(const std::string& text) {
-  QString s = U(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QChar('\r'), QChar('\n'));
-  return s;
-}
-
-// A row of a list box counts as chosen only when it is current and selected.
-int SelectedRow(const QListWidget* list) {
-  const int row = list->currentRow();
-  if (row < 0 || row >= list->count()) return -1;
-  return list->item(row)->isSelected() ? row : -1;
-}
-
-QFont BoldFont(const QFont& base, int pixels) {
-  QFont f(base);
-  f.setPixelSize(pixels);
-  f.setBold(true);
-  return f;
-}
-
-}  // namespace
+using namespace ui_detail;
 
 QFont WindowFont() {
   const QStringList preferred = {U("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
@@ -215,9 +104,13 @@ void TForm1::BuildControls() {
   setWindowTitle(U(kCaption));
   setFont(WindowFont());
 
+  // The client area is 687 x 622 at the default size; the picture and the report pane
+  // take what the window grows beyond it, the pages keep their layout below them.
   auto* client = Named(new QWidget(this), "Client");
-  client->setFixedSize(687, 622);
+  client->setMinimumSize(687, 622);
+  client->installEventFilter(this);
   setCentralWidget(client);
+  Client = client;
 
   Image1 = Named(new TImage(400, 300, client), "Image1");
   Image1->move(8, 8);
@@ -306,8 +199,25 @@ void TForm1::BuildControls() {
   bc_selectCB = Named(new QComboBox(p), "bc_selectCB");
   bc_selectCB->setGeometry(296, 56, 249, 20);
   bc_selectCB->addItems({U("鋼管"), U("角パイプ"), U("H型鋼"), U("L型鋼"), U("みぞ型鋼")});
-  bc_listLB = Named(new QListWidget(p), "bc_listLB");
+  bc_filterE = MakeEdit(p, "bc_filterE", 553, 56, 96, 20);
+  bc_filterE->setPlaceholderText(U("絞り込み"));
+  bc_filterE->setClearButtonEnabled(true);
+  bc_filterE->setToolTip(U("部材名の一部 (例: 200×100) を入力すると、その部材だけを表示します。"));
+  FSectionModel = new QStandardItemModel(this);
+  FSectionFilter = new QSortFilterProxyModel(this);
+  FSectionFilter->setSourceModel(FSectionModel);
+  FSectionFilter->setFilterKeyColumn(1);  // the name
+  FSectionFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  bc_listLB = Named(new QTableView(p), "bc_listLB");
   bc_listLB->setGeometry(296, 88, 353, 169);
+  bc_listLB->setModel(FSectionFilter);
+  bc_listLB->setSelectionBehavior(QAbstractItemView::SelectRows);
+  bc_listLB->setSelectionMode(QAbstractItemView::SingleSelection);
+  bc_listLB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  bc_listLB->setSortingEnabled(false);
+  bc_listLB->verticalHeader()->hide();
+  bc_listLB->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+  bc_listLB->horizontalHeader()->setHighlightSections(false);
 
   // Loads.
   p = TabSheet3;
@@ -335,6 +245,8 @@ void TForm1::BuildControls() {
   ld_listLB->setGeometry(464, 8, 193, 185);
   ld_addB = MakeButton(p, "ld_addB", "追加", 472, 216, 75, 25);
   ld_deleteB = MakeButton(p, "ld_deleteB", "削除", 568, 216, 75, 25);
+  ld_changeB = MakeButton(p, "ld_changeB", "変更", 472, 244, 75, 25);
+  ld_changeB->setToolTip(U("一覧で選んだ荷重を、入力欄の内容に置き換えます。"));
 
   FTagEdits = {rm_heightE, rm_widthE, rm_beamE, rm_columnE, ld_sizeE, ld_lengthE, ld_lengthE2};
   FTagBars = {rm_heightSB, rm_widthSB, rm_beamSB, rm_columnSB, ld_sizeSB, ld_lengthSB, ld_lengthSB2};
@@ -342,7 +254,7 @@ void TForm1::BuildControls() {
   // The file dialogs; the comma-text export borrows sd1 and sets it back.
   od1_ = Named(new QFileDialog(this), "od1");
   od1_->setAcceptMode(QFileDialog::AcceptOpen);
-  od1_->setFileMode(QFileDialog::AnyFile);
+  od1_->setFileMode(QFileDialog::ExistingFile);
   SetDialogFilter(od1_, kDesignOpenFilter, "rfd");
   sd1_ = Named(new QFileDialog(this), "sd1");
   sd1_->setAcceptMode(QFileDialog::AcceptSave);
@@ -369,8 +281,12 @@ void TForm1::BuildMenu() {
   K1 = Named(help->addAction(U("著作権及び免責事項")), "K1");
   About1 = Named(help->addAction(U("ﾊﾞｰｼﾞｮﾝ情報(&A)...")), "About1");
 
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar()->setSizeGripEnabled(true);
   const int menuHeight = bar->sizeHint().height();
-  setFixedSize(687, 622 + menuHeight);
+  const int statusHeight = statusBar()->sizeHint().height();
+  setMinimumSize(687, 622 + menuHeight + statusHeight);
+  resize(687, 622 + menuHeight + statusHeight);
   move(646, 134);
 }
 
@@ -383,7 +299,8 @@ void TForm1::Connect() {
     connect(bar, &QScrollBar::valueChanged, this, [this, bar] { Run([=, this] { rm_heightSBChange(bar); }); });
   }
   auto click = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
-    connect(button, &QPushButton::clicked, this, [=, this] { Run([=, this] { (this->*handler)(button); }); });
+    connect(button, &QPushButton::clicked, this,
+            [=, this] { RunCommand([=, this] { (this->*handler)(button); }); });
   };
   click(Button1, &TForm1::Button1Click);
   click(Button2, &TForm1::Button2Click);
@@ -397,26 +314,48 @@ void TForm1::Connect() {
   click(bc_beamB, &TForm1::bc_columnBClick);
   click(ld_addB, &TForm1::ld_addBClick);
   click(ld_deleteB, &TForm1::ld_deleteBClick);
+  click(ld_changeB, &TForm1::ld_changeBClick);
 
-  connect(base_RG1, &TRadioGroup::clicked, this, [this] { Run([this] { base_RG1Click(base_RG1); }); });
-  connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { Run([this] { ld_kindRGClick(ld_kindRG); }); });
+  connect(base_RG1, &TRadioGroup::clicked, this, [this] { RunCommand([this] { base_RG1Click(base_RG1); }); });
+  connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
-          [this] { Run([this] { ld_positionRGClick(ld_positionRG); }); });
+          [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });
   // A choice by the user (also of the item already shown) runs the handler; a choice
-  // made by program code does not.
-  connect(rm_kouCB, &QComboBox::activated, this, [this](int) { Run([this] { rm_kouCBChange(rm_kouCB); }); });
+  // made by program code does not. Another frame type starts a new design, so unsaved
+  // changes are asked about first.
+  connect(rm_kouCB, &QComboBox::activated, this, [this](int index) {
+    RunCommand([this, index] {
+      const int shown = dynamic_cast<const Tyamagata_pin*>(FModel.get()) ? kGableFrame : kPortalFrame;
+      if (index != shown && !MaybeSave()) {
+        const QSignalBlocker block(rm_kouCB);
+        rm_kouCB->setCurrentIndex(shown);
+        return;
+      }
+      rm_kouCBChange(rm_kouCB);
+    });
+  });
   connect(bc_selectCB, &QComboBox::activated, this,
-          [this](int) { Run([this] { bc_selectCBChange(bc_selectCB); }); });
-  connect(ld_listLB, &QListWidget::itemClicked, this, [this] { Run([this] { ld_listLBClick(ld_listLB); }); });
+          [this](int) { RunCommand([this] { bc_selectCBChange(bc_selectCB); }); });
+  connect(bc_filterE, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // "x" and "*" stand for the "×" of the section names.
+    QString key = text.trimmed();
+    key.replace(QChar('x'), QChar(0xD7)).replace(QChar('X'), QChar(0xD7)).replace(QChar('*'), QChar(0xD7));
+    key.replace(QChar(0xFF58), QChar(0xD7)).replace(QChar(0xFF0A), QChar(0xD7));
+    FSectionFilter->setFilterFixedString(key);
+  });
+  connect(ld_listLB, &QListWidget::itemClicked, this,
+          [this] { RunCommand([this] { ld_listLBClick(ld_listLB); }); });
   connect(ld_listLB, &QListWidget::currentRowChanged, this, [this](int) {
     // Moving through the list with the keyboard draws the load as a click does.
     if (!FFillingLoadList && ld_listLB->hasFocus() && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-      Run([this] { ld_listLBClick(ld_listLB); });
+      RunCommand([this] { ld_listLBClick(ld_listLB); });
     }
   });
+  connect(Image1, &TImage::resized, this, [this] { Run([this] { RefreshPicture(); }); });
 
   auto item = [this](QAction* action, void (TForm1::*handler)(QObject*)) {
-    connect(action, &QAction::triggered, this, [=, this] { Run([=, this] { (this->*handler)(action); }); });
+    connect(action, &QAction::triggered, this,
+            [=, this] { RunCommand([=, this] { (this->*handler)(action); }); });
   };
   item(New1, &TForm1::New1Click);
   item(Open1, &TForm1::Open1Click);
@@ -432,6 +371,17 @@ void TForm1::Connect() {
 // Leaving a Tagged edit box runs its exit handler, as the Return key does; focus that
 // only moves to another window or to a popup is not a leave.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Client && event->type() == QEvent::Resize) LayoutClient();
+  // Esc in a refused edit brings back the value in use.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const int tag = TagOf(edit);
+    if (edit && tag >= 0 && tag < 7 && edit->text() != AppliedText(tag)) {
+      edit->setText(AppliedText(tag));
+      AcceptInput(edit);
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusOut) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -444,8 +394,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!FClosed) {
+    bool close = false;
+    RunCommand([&] { close = MaybeSave(); });
+    if (!close) {
+      event->ignore();
+      return;
+    }
+  }
   Run([this] { FormClose(); });
   event->accept();
+}
+
+// The client area at any size: the picture and the report pane share what lies beyond
+// the default size (the picture in proportion to its default width); the pages move down.
+void TForm1::LayoutClient() {
+  const int extraWidth = std::max(0, Client->width() - 687);
+  const int extraHeight = std::max(0, Client->height() - 622);
+  const int pictureExtra = extraWidth * 400 / 665;
+  Image1->setGeometry(8, 8, 400 + pictureExtra, 300 + extraHeight);
+  Memo1->setGeometry(416 + pictureExtra, 8, 265 + extraWidth - pictureExtra, 297 + extraHeight);
+  PageControl1->setGeometry(8, 312 + extraHeight, 673, 297);
 }
 
 // ---- running handlers, messages, dialogs ------------------------------------------
@@ -463,6 +432,30 @@ void TForm1::Run(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     ShowError(U("予期しないエラーが発生しました。") + QStringLiteral("\n") + U(e.what()));
   }
+}
+
+void TForm1::RunCommand(const std::function<void()>& handler) {
+  Run([&] {
+    ApplyPendingEdits();
+    handler();
+  });
+}
+
+QString TForm1::Ask(const QString& text, const QStringList& buttons) {
+  if (FHooks.ask) return FHooks.ask(text, buttons);
+  QMessageBox box(QMessageBox::Question, U(kAppTitle), text, QMessageBox::NoButton, this);
+  std::vector<QAbstractButton*> added;
+  for (const QString& caption : buttons) {
+    const bool cancel = caption == U("キャンセル");
+    added.push_back(box.addButton(caption, cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (cancel) box.setEscapeButton(added.back());
+  }
+  if (!added.empty()) box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+  box.exec();
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    if (box.clickedButton() == added[i]) return buttons[static_cast<qsizetype>(i)];
+  }
+  return QString();
 }
 
 void TForm1::ShowMessage(const QString& text) {
@@ -497,27 +490,6 @@ void TForm1::ShowStartupNotice() {
   if (!FStartupNotice.isEmpty()) ShowMessage(FStartupNotice);
 }
 
-// ---- the picture ------------------------------------------------------------------
-
-void TForm1::RefreshPicture() {
-  const QImage& bitmap = FBitmap->Image();
-  const QRect source(QPoint(FSourceRect.left, FSourceRect.top),
-                     QPoint(FSourceRect.right - 1, FSourceRect.bottom - 1));
-  QImage& picture = Image1->Picture();
-  // Averaging while shrinking keeps one-pixel lines visible at half size.
-  const QImage part = bitmap.copy(source).scaled(picture.size(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
-  {
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, part);
-  }
-  Image1->update();
-}
-
-void TForm1::WholeBitmapView() {
-  FSourceRect = {0, 0, FBitmap->Width(), FBitmap->Height()};
-  RefreshPicture();
-}
 
 // ---- start and close ---------------------------------------------------------------
 
@@ -537,6 +509,12 @@ void TForm1::FormCreate() {
   Image1->Picture().fill(Qt::white);
   Image1->update();
 
+  FSettings = FHooks.settingsFile.isEmpty()
+                  ? std::make_unique<QSettings>(QStringLiteral("fremoa"), QStringLiteral("fremoa"))
+                  : std::make_unique<QSettings>(FHooks.settingsFile, QSettings::IniFormat);
+  RestoreFolder(*od1_);
+  RestoreFolder(*sd1_);
+
   {
     const QSignalBlocker block(rm_kouCB);
     rm_kouCB->setCurrentIndex(0);
@@ -554,12 +532,9 @@ void TForm1::FormCreate() {
   ld_sizeE->setText(QStringLiteral("0"));
   ld_lengthE->setText(QStringLiteral("0"));
   ld_lengthE2->setText(QStringLiteral("0"));
-  SetTonText(QStringLiteral("0ton"));
-  FLengthLimit = 100;
-
-  Label11->hide();
-  ld_lengthE2->hide();
-  ld_lengthSB2->hide();
+  FLoadSizeN = 0;
+  ShowLoadKind();
+  SetModified(false);
 }
 
 void TForm1::FormClose() {
@@ -568,563 +543,6 @@ void TForm1::FormClose() {
   FSectionTable.reset();
   FBitmap.reset();
   FClosed = true;
-}
-
-void TForm1::LoadTableList() {
-  const QString executableFolder = FHooks.executableFolder.isEmpty()
-                                       ? QCoreApplication::applicationDirPath()
-                                       : FHooks.executableFolder;
-  const QString shareFolder =
-      FHooks.shareFolder.isEmpty() ? QString::fromUtf8(FREMOA_SHARE_DIR) : FHooks.shareFolder;
-  FDataFolder = FindDataFolder(FProgramFolder, executableFolder, shareFolder);
-  const QSignalBlocker block(bc_selectCB);
-  bc_selectCB->clear();
-  bc_selectCB->addItems(ListTableFiles(FDataFolder));
-  bc_selectCB->setCurrentIndex(bc_selectCB->count() > 0 ? 0 : -1);
-}
-
-// The first table that reads is listed; what could not be read is said once, and with no
-// table at all the member page stays empty.
-void TForm1::LoadFirstTable() {
-  bc_listLB->clear();
-  FLoadedTableIndex = -1;
-  if (bc_selectCB->count() == 0) {
-    FStartupNotice = U("鋼材表 (data フォルダの *.dat ファイル) が見つかりません。\n"
-                       "梁と柱の部材を選ぶことはできません。\n探したフォルダ: ") +
-                     QDir::toNativeSeparators(FDataFolder);
-    return;
-  }
-  QStringList failures;
-  for (int i = 0; i < bc_selectCB->count(); ++i) {
-    const QString name = bc_selectCB->itemText(i);
-    try {
-      auto table = std::make_unique<TkouzaiList>();
-      table->LoadFromFile((FDataFolder + QStringLiteral("/") + name).toStdString());
-      ShowLoadedTable(std::move(table));
-      FLoadedTableIndex = i;
-      const QSignalBlocker block(bc_selectCB);
-      bc_selectCB->setCurrentIndex(i);
-      break;
-    } catch (const Error& e) {
-      failures << name + U("： ") + U(e.what());
-    }
-  }
-  if (FLoadedTableIndex < 0) {
-    FStartupNotice = U("鋼材表を読み込めませんでした。梁と柱の部材を選ぶことはできません。\n") +
-                     failures.join(QChar('\n'));
-  } else if (!failures.isEmpty()) {
-    FStartupNotice = U("読み込めない鋼材表があります。\n") + failures.join(QChar('\n'));
-  }
-}
-
-// Lists a table that has read completely and makes it the window's table. Row i of the
-// list is section i of the table.
-void TForm1::ShowLoadedTable(std::unique_ptr<TkouzaiList> table) {
-  const std::vector<std::string> lines = SplitLines(table->GetStrings());
-  QStringList rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) rows << U(lines[i]);
-  bc_listLB->clear();
-  bc_listLB->addItems(rows);
-  FSectionTable = std::move(table);
-}
-
-// ---- the Tagged inputs -------------------------------------------------------------
-
-int TForm1::TagOf(QObject* control) const {
-  if (!control) return -1;
-  const QVariant tag = control->property("Tag");
-  return tag.isValid() ? tag.toInt() : -1;
-}
-
-QLineEdit* TForm1::EditOfTag(int tag) const {
-  const int n = tag % 10;
-  return (n >= 0 && n < 7) ? FTagEdits[static_cast<std::size_t>(n)] : nullptr;
-}
-
-QScrollBar* TForm1::BarOfTag(int tag) const {
-  const int n = tag % 10;
-  return (n >= 0 && n < 7) ? FTagBars[static_cast<std::size_t>(n)] : nullptr;
-}
-
-void TForm1::SetScrollPos(QScrollBar* bar, int position) {
-  const int clamped = std::clamp(position, bar->minimum(), bar->maximum());
-  if (clamped == bar->value()) return;
-  {
-    const QSignalBlocker block(bar);
-    bar->setValue(clamped);
-  }
-  rm_heightSBChange(bar);
-}
-
-void TForm1::SetScrollMax(QScrollBar* bar, int maximum) {
-  const int old = bar->value();
-  {
-    const QSignalBlocker block(bar);
-    bar->setMaximum(maximum);
-  }
-  if (bar->value() != old) rm_heightSBChange(bar);
-}
-
-void TForm1::SetTonLabel() { SetTonText(U(Fmt3(ld_sizeSB->value() * kTonPerKn)) + QStringLiteral("ton")); }
-
-void TForm1::SetTonText(const QString& text) {
-  ld_tonL->setText(text);
-  ld_tonL->adjustSize();  // wide enough for "-10.204ton"
-}
-
-void TForm1::rm_heightEExit(QObject* Sender) {
-  const int tag = TagOf(Sender);
-  if (tag < 0 || tag > 6) return;
-  QLineEdit* edit = EditOfTag(tag);
-  QScrollBar* bar = BarOfTag(tag);
-  int number = kTagDefault[tag];
-  try {
-    number = ParseInt(edit->text().toStdString());
-  } catch (const ConversionError&) {
-    number = kTagDefault[tag];
-  }
-  edit->setText(Num(number));
-  const int high = kTagHigh[tag] < 0 ? FLengthLimit : kTagHigh[tag];
-  if (number < kTagLow[tag]) {
-    number = kTagLow[tag];
-    edit->setText(Num(number));
-  }
-  if (number > high) {
-    number = high;
-    edit->setText(Num(number));
-  }
-  SetScrollPos(bar, number);
-  if (Sender == ld_sizeE) SetTonLabel();
-  UpdateFrame(Sender);
-}
-
-void TForm1::rm_heightSBChange(QObject* Sender) {
-  const int tag = TagOf(Sender);
-  if (tag < 10 || tag > 16) return;
-  QScrollBar* bar = BarOfTag(tag);
-  EditOfTag(tag)->setText(Num(bar->value()));
-  if (Sender == ld_sizeSB) SetTonLabel();
-  UpdateFrame(Sender);
-}
-
-void TForm1::UpdateFrame(QObject* control) {
-  if (control == rm_beamSB || control == rm_beamE) FModel->SetBeamLength(rm_beamSB->value());
-  if (control == rm_columnSB || control == rm_columnE) FModel->SetColumnLength(rm_columnSB->value());
-  if (control == rm_heightSB || control == rm_heightE) FModel->SetHeight(rm_heightSB->value());
-  if (control == rm_widthSB || control == rm_widthE) FModel->SetWidth(rm_widthSB->value());
-
-  FModel->DrawFrame(*FBitmap);
-  WholeBitmapView();
-
-  // Each real change runs the scroll bar's change handler, which brings the frame type's
-  // derived dimensions back into the model through their own setters.
-  SetScrollPos(rm_beamSB, FModel->GetBeamLength());
-  SetScrollPos(rm_columnSB, FModel->GetColumnLength());
-  SetScrollPos(rm_heightSB, FModel->GetHeight());
-  SetScrollPos(rm_widthSB, FModel->GetWidth());
-
-  rm_beamE->setText(Num(rm_beamSB->value()));
-  rm_columnE->setText(Num(rm_columnSB->value()));
-  rm_heightE->setText(Num(rm_heightSB->value()));
-  rm_widthE->setText(Num(rm_widthSB->value()));
-}
-
-// ---- frame type and members ----------------------------------------------------------
-
-void TForm1::rm_kouCBChange(QObject*) {
-  const int index = rm_kouCB->currentIndex();
-  if (index == kPortalFrame || index == kGableFrame) {
-    FModel.reset();
-    FModel = CreateFrame(index);
-  }
-  rm_heightE->setText(Num(FModel->GetHeight()));
-  rm_widthE->setText(Num(FModel->GetWidth()));
-  rm_beamE->setText(Num(FModel->GetBeamLength()));
-  rm_columnE->setText(Num(FModel->GetColumnLength()));
-  UpdateFrame(nullptr);
-
-  bc_beamE->setText(U(kNoSection));
-  bc_columnE->setText(U(kNoSection));
-
-  ld_nameE->clear();
-  ld_sizeE->setText(QStringLiteral("0"));
-  SetScrollPos(ld_sizeSB, 0);
-  ld_lengthE->setText(QStringLiteral("0"));
-  SetScrollPos(ld_lengthSB, 0);
-  ld_lengthE2->setText(QStringLiteral("0"));
-  SetScrollPos(ld_lengthSB2, 0);
-  SetTonText(QStringLiteral("0ton"));
-  FLengthLimit = 100;
-  Label11->hide();
-  ld_lengthE2->hide();
-  ld_lengthSB2->hide();
-  FFillingLoadList = true;
-  ld_listLB->clear();
-  FFillingLoadList = false;
-}
-
-// A table replaces the listed one only once it has read completely; otherwise the table,
-// its list and the choice shown stay as they were.
-void TForm1::bc_selectCBChange(QObject*) {
-  const int index = bc_selectCB->currentIndex();
-  if (index < 0) return;
-  try {
-    auto table = std::make_unique<TkouzaiList>();
-    table->LoadFromFile((FDataFolder + QStringLiteral("/") + bc_selectCB->itemText(index)).toStdString());
-    ShowLoadedTable(std::move(table));
-    FLoadedTableIndex = index;
-  } catch (...) {
-    const QSignalBlocker block(bc_selectCB);
-    bc_selectCB->setCurrentIndex(FLoadedTableIndex);
-    throw;
-  }
-}
-
-void TForm1::bc_columnBClick(QObject* Sender) {
-  const int row = SelectedRow(bc_listLB);
-  if (row < 0) return;
-  const Tkouzai& section = FSectionTable->GetItems(row);
-  if (Sender == bc_columnB) {
-    FModel->SetColumn(section);
-    bc_columnE->setText(U(section.getName()));
-  }
-  if (Sender == bc_beamB) {
-    FModel->SetBeam(section);
-    bc_beamE->setText(U(section.getName()));
-  }
-}
-
-// ---- loads -----------------------------------------------------------------------------
-
-void TForm1::ld_kindRGClick(QObject*) {
-  if (ld_kindRG->ItemIndex() == TLoadObject::kConcentrated) {
-    Label11->hide();
-    ld_lengthE2->hide();
-    ld_lengthSB2->hide();
-  }
-  if (ld_kindRG->ItemIndex() == TLoadObject::kDistributed) {
-    Label11->show();
-    ld_lengthE2->show();
-    ld_lengthSB2->show();
-    ld_lengthE->setText(QStringLiteral("0"));
-    SetScrollPos(ld_lengthSB, 0);
-    ld_lengthE2->setText(Num(ld_lengthSB2->maximum()));
-    SetScrollPos(ld_lengthSB2, ld_lengthSB2->maximum());
-  }
-  ld_positionRGClick(ld_kindRG);
-}
-
-void TForm1::ld_positionRGClick(QObject*) {
-  const int member = ld_positionRG->ItemIndex();
-  const bool column = member == TLoadObject::kRightColumn || member == TLoadObject::kLeftColumn;
-  const int length = column ? FModel->GetHeight() : FModel->GetWidth();
-  SetScrollMax(ld_lengthSB, length);
-  SetScrollMax(ld_lengthSB2, length);
-  SetScrollPos(ld_lengthSB2, length);
-  ld_lengthE2->setText(Num(length));
-  FLengthLimit = length;
-}
-
-// A load name must survive the load text form (fields split at commas), the report (which
-// marks its formula lines with "@") and the design file (code page 932).
-void TForm1::CheckLoadName(const QString& name) const {
-  if (name.contains(QChar(','))) {
-    throw CommandAborted("荷重名に「,」(半角カンマ) は使えません。別の文字に置き換えてください。");
-  }
-  if (name.contains(QChar('@'))) {
-    throw CommandAborted("荷重名に「@」(半角アットマーク) は使えません。別の文字に置き換えてください。");
-  }
-  if (!IsCp932Representable(name.toStdString())) {
-    for (qsizetype i = 0; i < name.size();) {
-      const char32_t cp = name.at(i).isHighSurrogate() && i + 1 < name.size()
-                              ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1))
-                              : name.at(i).unicode();
-      const qsizetype width = cp > 0xFFFF ? 2 : 1;
-      const QString ch = name.mid(i, width);
-      if (!IsCp932Representable(ch.toStdString())) {
-        throw CommandAborted("荷重名の「" + ch.toStdString() +
-                             "」は設計書ファイルに保存できない文字です。別の文字に置き換えてください。");
-      }
-      i += width;
-    }
-    throw CommandAborted("荷重名に設計書ファイルに保存できない文字が含まれています。");
-  }
-}
-
-void TForm1::ld_addBClick(QObject*) {
-  // The typed name is checked before anything changes.
-  CheckLoadName(ld_nameE->text());
-  FitLoadSpan();
-
-  const int kind = ld_kindRG->ItemIndex();
-  const int member = ld_positionRG->ItemIndex();
-  QString name = ld_nameE->text();
-  if (name.isEmpty()) {
-    name = ld_kindRG->ItemCaption(kind) + QStringLiteral("/") + ld_positionRG->ItemCaption(member) +
-           QStringLiteral("/") + ld_sizeE->text() + QStringLiteral("kN/") + ld_lengthE->text() +
-           QStringLiteral("cm");
-    CheckLoadName(name);
-  }
-
-  const std::vector<int> sizes = {ld_sizeSB->value() * 1000};
-  std::vector<int> points = {ld_lengthSB->value()};
-  if (kind == TLoadObject::kDistributed) points.push_back(ld_lengthSB2->value());
-  std::string line;
-  MakeLoadLine(name.toStdString(), static_cast<std::uint8_t>(kind), sizes, points,
-               static_cast<std::uint8_t>(member), line);
-  FScratchLoad->SetStrings(line);
-  if (FModel->AddLoad(*FScratchLoad)) ld_listLB->addItem(name);
-}
-
-void TForm1::FitLoadSpan() {
-  if (ld_kindRG->ItemIndex() != TLoadObject::kDistributed) return;
-  const int member = ld_positionRG->ItemIndex();
-  const bool column = member == TLoadObject::kRightColumn || member == TLoadObject::kLeftColumn;
-  if (dynamic_cast<const Tyamagata_pin*>(FModel.get()) != nullptr) {
-    const int start = ld_lengthSB->value();
-    int first = 0;
-    int second = 0;
-    if (column) {
-      const int columnLength = FModel->GetColumnLength();
-      if (start > columnLength) {
-        first = columnLength;  // the roof side above the eave
-        second = FModel->GetHeight();
-      } else {
-        first = 0;
-        second = columnLength;
-      }
-    } else {
-      const int half = FModel->GetWidth() / 2;
-      if (start > half) {
-        first = half;  // the right rafter
-        second = FModel->GetWidth();
-      } else if (start > 0) {
-        first = 0;  // the left rafter
-        second = half;
-      } else {
-        first = 0;  // the whole span
-        second = FModel->GetWidth();
-      }
-    }
-    ld_lengthE->setText(Num(first));
-    ld_lengthE2->setText(Num(second));
-    SetScrollPos(ld_lengthSB, first);
-    SetScrollPos(ld_lengthSB2, second);
-  } else {
-    SetScrollPos(ld_lengthSB, 0);
-    SetScrollPos(ld_lengthSB2, column ? FModel->GetHeight() : FModel->GetWidth());
-  }
-}
-
-void TForm1::ld_deleteBClick(QObject*) {
-  const int row = SelectedRow(ld_listLB);
-  if (row < 0) return;
-  FModel->DeleteLoad(row);
-  FFillingLoadList = true;
-  delete ld_listLB->takeItem(row);
-  ld_listLB->setCurrentRow(-1);
-  ld_listLB->clearSelection();
-  FFillingLoadList = false;
-}
-
-void TForm1::ld_listLBClick(QObject*) {
-  const int row = SelectedRow(ld_listLB);
-  if (row < 0) return;
-  FModel->DrawLoad(*FBitmap, row);
-  WholeBitmapView();
-}
-
-// ---- calculation, views, output, help ----------------------------------------------
-
-void TForm1::Calculate(bool withValues) {
-  FModel->DrawMoments(*FBitmap);
-  WholeBitmapView();
-  std::string text;
-  FModel->BuildReport(withValues, text);
-  Memo1->setPlainText(ToPaneText(text));
-}
-
-void TForm1::Button1Click(QObject*) { Calculate(true); }
-void TForm1::Button2Click(QObject*) { Calculate(false); }
-
-void TForm1::Button5Click(QObject*) {
-  const int w = FBitmap->Width();
-  const int h = FBitmap->Height();
-  FSourceRect = {0, 0, w, h};
-  RefreshPicture();
-}
-
-void TForm1::Button3Click(QObject*) {
-  const int w = FBitmap->Width();
-  const int h = FBitmap->Height();
-  FSourceRect = {w / 6, h / 3, w - w / 6, h};
-  RefreshPicture();
-}
-
-void TForm1::Button4Click(QObject*) {
-  const int w = FBitmap->Width();
-  const int h = FBitmap->Height();
-  FSourceRect = {w / 4, h / 2, w - w / 4, h};
-  RefreshPicture();
-}
-
-void TForm1::base_RG1Click(QObject*) {
-  FBitmap->SetPenWidth(base_RG1->ItemIndex() + 1);
-  FModel->DrawFrame(*FBitmap);
-  WholeBitmapView();
-}
-
-void TForm1::Button6Click(QObject*) {
-  const QString report = Memo1->toPlainText();
-  if (report.isEmpty()) return;
-  SetDialogFilter(sd1_, kCsvFilter, "csv");
-  // The design-file settings come back whatever happens below.
-  struct RestoreSaveDialog {
-    QFileDialog* dialog;
-    ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
-  } restore{sd1_};
-  const QString path = ExecFileDialog(*sd1_);
-  if (path.isEmpty()) return;
-  WriteReportCsv(path.toStdString(), report.toStdString());
-}
-
-void TForm1::KCVS1Click(QObject*) { Button6Click(Button6); }
-
-void TForm1::Print1Click(QObject*) {
-  if (Memo1->toPlainText().isEmpty()) return;
-  if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  bool print = false;
-  if (FHooks.execPrintDialog) {
-    print = FHooks.execPrintDialog(*FPrinter);
-  } else {
-    QPrintDialog PD1(FPrinter.get(), this);
-    PD1.setObjectName(QStringLiteral("PD1"));
-    print = PD1.exec() == QDialog::Accepted;
-  }
-  if (!print) return;
-  PrintReport(*FPrinter);
-}
-
-void TForm1::PrintReport(QPrinter& printer) {
-  const QStringList lines = Memo1->toPlainText().split(QChar('\n'));
-  QPainter painter;
-  if (!painter.begin(&printer)) throw FileError("印刷を始められませんでした。プリンターの設定を確かめてください。");
-  // The pane's font at the same physical size on paper.
-  QFont font = Memo1->font();
-  if (font.pixelSize() > 0) {
-    const int dpi = Memo1->logicalDpiY() > 0 ? Memo1->logicalDpiY() : 96;
-    font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
-  }
-  painter.setFont(QFont(font, &printer));
-  const QFontMetrics metrics = painter.fontMetrics();
-  const int pageHeight = painter.viewport().height();
-  int y = 0;
-  int count = static_cast<int>(lines.size());
-  // A break after the last line adds no empty line.
-  if (count > 0 && lines.back().isEmpty()) --count;
-  for (int i = 0; i < count; ++i) {
-    if (y > 0 && y + metrics.height() > pageHeight) {
-      if (!printer.newPage()) {
-        painter.end();
-        throw FileError("印刷中にページを送れませんでした。");
-      }
-      y = 0;
-    }
-    painter.drawText(0, y + metrics.ascent(), lines[i]);
-    y += metrics.lineSpacing();
-  }
-  painter.end();
-  if (printer.printerState() == QPrinter::Error) throw FileError("印刷できませんでした。");
-}
-
-void TForm1::Contents1Click(QObject*) {
-  QString path = QDir::currentPath() + QStringLiteral("/manual/index.html");
-  // Started outside the project or install folder, the manual is the one that stands
-  // beside the steel tables in use.
-  if (!QFileInfo::exists(path) && !FDataFolder.isEmpty()) {
-    const QString besideData = QDir::cleanPath(FDataFolder + QStringLiteral("/../manual/index.html"));
-    if (QFileInfo::exists(besideData)) path = besideData;
-  }
-  const QUrl url = QUrl::fromLocalFile(path);
-  // Whether the page exists is not checked and a failure is not reported.
-  if (FHooks.openUrl) {
-    FHooks.openUrl(url);
-  } else {
-    QDesktopServices::openUrl(url);
-  }
-}
-
-void TForm1::K1Click(QObject*) { ShowMessage(U(kNoticeText)); }
-
-void TForm1::About1Click(QObject*) { ShowMessage(U(kAboutText)); }
-
-void TForm1::Exit1Click(QObject*) { close(); }
-
-// ---- design files --------------------------------------------------------------------
-
-void TForm1::New1Click(QObject*) { rm_kouCBChange(this); }
-
-void TForm1::Open1Click(QObject*) { base_loadB1Click(this); }
-
-void TForm1::SaveAs1Click(QObject*) { base_saveB1Click(this); }
-
-void TForm1::base_saveB1Click(QObject*) {
-  const QString path = ExecFileDialog(*sd1_);
-  if (path.isEmpty()) return;
-  FModel->SaveToFile(path.toStdString());
-}
-
-// The file is read into a fresh model of its own type first, checked and fitted as every
-// way of opening a design does it; only a file that has read completely replaces the
-// design, so a file that fails leaves the window as it was. What the fitting changed is
-// shown once.
-void TForm1::base_loadB1Click(QObject*) {
-  const QString path = ExecFileDialog(*od1_);
-  if (path.isEmpty()) return;
-  const std::vector<std::string> lines = ReadLineFile(path.toStdString());
-  const int type = lines.empty() ? -1 : FrameTypeOfKindLine(lines.front());
-  if (type < 0) throw CommandAborted(kNotDesignFile);
-  OpenedDesign opened = OpenDesignLines(lines);
-  std::string columnName;
-  std::string beamName;
-  opened.model->GetColumnName(columnName);
-  opened.model->GetBeamName(beamName);
-
-  {
-    const QSignalBlocker block(rm_kouCB);
-    rm_kouCB->setCurrentIndex(type);
-  }
-  rm_kouCBChange(this);
-  FModel = std::move(opened.model);
-
-  // The controls show the opened model; no setter runs again, so nothing is refitted.
-  const std::pair<QScrollBar*, int> shown[] = {{rm_beamSB, FModel->GetBeamLength()},
-                                              {rm_columnSB, FModel->GetColumnLength()},
-                                              {rm_heightSB, FModel->GetHeight()},
-                                              {rm_widthSB, FModel->GetWidth()}};
-  for (const auto& [bar, value] : shown) {
-    const QSignalBlocker block(bar);
-    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
-  }
-  rm_beamE->setText(Num(FModel->GetBeamLength()));
-  rm_columnE->setText(Num(FModel->GetColumnLength()));
-  rm_heightE->setText(Num(FModel->GetHeight()));
-  rm_widthE->setText(Num(FModel->GetWidth()));
-  FModel->DrawFrame(*FBitmap);
-  WholeBitmapView();
-
-  bc_columnE->setText(U(columnName));
-  bc_beamE->setText(U(beamName));
-
-  FFillingLoadList = true;
-  ld_listLB->clear();
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) {
-    std::string name;
-    FModel->GetLoadName(i, name);
-    ld_listLB->addItem(U(name));
-  }
-  FFillingLoadList = false;
-  if (!opened.notice.empty()) ShowMessage(U(opened.notice));
 }
 
 }  // namespace fremoa

@@ -21,7 +21,11 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
+class QSettings;
+class QSortFilterProxyModel;
+class QStandardItemModel;
 class QTabWidget;
+class QTableView;
 
 namespace fremoa {
 
@@ -55,6 +59,11 @@ struct TForm1Hooks {
   std::function<void(MessageKind kind, const QString& text)> showMessage;
   // Opens a document with the desktop's default program.
   std::function<bool(const QUrl& url)> openUrl;
+  // Asks a question with the given buttons; returns the caption of the button chosen
+  // (empty when the question was closed without an answer).
+  std::function<QString(const QString& text, const QStringList& buttons)> ask;
+  // The settings file (the folder last used); empty: the user's settings of the program.
+  QString settingsFile;
   // Where the steel tables are looked for after the current folder; empty: beside the
   // executable and the installed share folder.
   QString executableFolder;
@@ -77,7 +86,23 @@ class TForm1 : public QMainWindow {
   const TkouzaiList* SectionTable() const { return FSectionTable.get(); }
   const QImageCanvas* Bitmap() const { return FBitmap.get(); }
   const TRectI& SourceRect() const { return FSourceRect; }
-  int LengthLimit() const { return FLengthLimit; }
+  // The upper end of the load positions: the length of the member chosen for the load.
+  int LengthLimit() const;
+  // The design differs from the file it came from (or was never saved).
+  bool IsModified() const { return FModified; }
+  const QString& FileName() const { return FFileName; }
+  // The report pane holds a report of the design as it is now.
+  bool ReportIsCurrent() const { return FReportCurrent; }
+  // What the picture shows: the frame, one load (LoadShown()) or the moment diagram.
+  enum class View { Frame, Load, Moments };
+  View CurrentView() const { return FView; }
+  int LoadShown() const { return FViewLoad; }
+  // The load size of the form in N (typed to 0.001 kN).
+  long long LoadSizeN() const { return FLoadSizeN; }
+  // Row i of the section table view's source is section i of the table.
+  QSortFilterProxyModel* SectionFilter() const { return FSectionFilter; }
+  // Selects the section of table row `row` in the view (nothing when it is filtered out).
+  bool SelectSection(int row);
   const QString& ProgramFolder() const { return FProgramFolder; }
   const QString& DataFolder() const { return FDataFolder; }
   QFileDialog* od1() const { return od1_; }
@@ -100,6 +125,7 @@ class TForm1 : public QMainWindow {
   void FitLoadSpan();
   void ld_deleteBClick(QObject* Sender);
   void ld_listLBClick(QObject* Sender);
+  void ld_changeBClick(QObject* Sender);
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
   void Button3Click(QObject* Sender);
@@ -122,6 +148,15 @@ class TForm1 : public QMainWindow {
   // Runs a handler the way the event loop does: a fixed message ends the command in an
   // OK box, every other error goes to the general error display, and the program goes on.
   void Run(const std::function<void()>& handler);
+  // Runs a command (menu, button, shortcut): a value still being typed is applied first,
+  // and a value that cannot be applied stops the command with a message.
+  void RunCommand(const std::function<void()>& handler);
+  // Applies every edit whose text differs from the value in use; raises CommandAborted
+  // naming the field when one is refused.
+  void ApplyPendingEdits();
+  // Asks whether to save a modified design; false when the user cancelled (or the save
+  // did not happen), true when the command may go on.
+  bool MaybeSave();
 
   // Prints the report pane's lines on the printer in the pane's font, page after page.
   void PrintReport(QPrinter& printer);
@@ -139,7 +174,6 @@ class TForm1 : public QMainWindow {
   void ShowError(const QString& text);
   QString ExecFileDialog(QFileDialog& dialog);
   void RefreshPicture();
-  void WholeBitmapView();
   void Calculate(bool withValues);
 
   // Moves a scroll bar from program code; a real change runs its change handler.
@@ -152,6 +186,31 @@ class TForm1 : public QMainWindow {
   void LoadFirstTable();
   void ShowLoadedTable(std::unique_ptr<TkouzaiList> table);
   void CheckLoadName(const QString& name) const;
+  // The load the form describes, with its name (the typed one or one made from the inputs).
+  void LoadFromForm(TLoadObject& load, QString& name);
+  void FillLoadList();
+  void FillLoadForm(int index);
+  void ShowLoadKind();
+  void UpdateLoadLimits();
+  int SelectedSectionRow() const;
+
+  // The design changed: mark it modified, the report outdated, the picture back to the frame.
+  void DesignChanged();
+  void SetModified(bool modified);
+  void UpdateTitle();
+  void ClearReport();
+  void Redraw();
+  void LayoutClient();
+  // Marks an edit as refused (red, with a status-bar message) or accepted.
+  void RefuseInput(QLineEdit* edit, const QString& allowed);
+  void AcceptInput(QLineEdit* edit);
+  QString AppliedText(int tag) const;
+  QString Ask(const QString& text, const QStringList& buttons);
+  // Saves to the path; the file name and the modified mark follow.
+  void SaveDesignTo(const QString& path);
+  // The folder last used by a file dialog, remembered between runs.
+  void RememberFolder(const QString& path);
+  void RestoreFolder(QFileDialog& dialog);
 
   int TagOf(QObject* control) const;
   QLineEdit* EditOfTag(int tag) const;
@@ -167,7 +226,14 @@ class TForm1 : public QMainWindow {
   QString FProgramFolder;
   QString FDataFolder;
   std::unique_ptr<TkouzaiList> FSectionTable;
-  int FLengthLimit = 100;
+  bool FModified = false;
+  QString FFileName;
+  bool FReportCurrent = false;
+  View FView = View::Frame;
+  int FViewLoad = -1;
+  int FZoom = 0;  // 0 通常, 1 拡大①, 2 拡大②
+  long long FLoadSizeN = 0;
+  std::unique_ptr<QSettings> FSettings;
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
   QString FStartupNotice;
   bool FStartupNoticeShown = false;
@@ -209,7 +275,8 @@ class TForm1 : public QMainWindow {
   QPushButton* bc_columnB = nullptr;
   QPushButton* bc_beamB = nullptr;
   QComboBox* bc_selectCB = nullptr;
-  QListWidget* bc_listLB = nullptr;
+  QTableView* bc_listLB = nullptr;
+  QLineEdit* bc_filterE = nullptr;
 
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;
@@ -225,6 +292,8 @@ class TForm1 : public QMainWindow {
   QListWidget* ld_listLB = nullptr;
   QPushButton* ld_addB = nullptr;
   QPushButton* ld_deleteB = nullptr;
+  QPushButton* ld_changeB = nullptr;
+  QWidget* Client = nullptr;
 
   QAction* New1 = nullptr;
   QAction* Open1 = nullptr;
@@ -242,6 +311,8 @@ class TForm1 : public QMainWindow {
   std::array<QLineEdit*, 7> FTagEdits{};
   std::array<QScrollBar*, 7> FTagBars{};
   bool FFillingLoadList = false;
+  QStandardItemModel* FSectionModel = nullptr;
+  QSortFilterProxyModel* FSectionFilter = nullptr;
 };
 
 // The window's font: "ＭＳ Ｐゴシック" at 12 pixels, else a Japanese proportional gothic.

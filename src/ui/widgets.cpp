@@ -73,7 +73,15 @@ void TRadioGroup::PlaceButtons() {
 TImage::TImage(int width, int height, QWidget* parent)
     : QWidget(parent), picture_(width, height, QImage::Format_RGB32) {
   picture_.fill(Qt::white);
-  setFixedSize(width, height);
+  setMinimumSize(width, height);
+  resize(width, height);
+}
+
+void TImage::resizeEvent(QResizeEvent*) {
+  if (picture_.size() == size()) return;
+  picture_ = QImage(size(), QImage::Format_RGB32);
+  picture_.fill(Qt::white);
+  emit resized();
 }
 
 void TImage::paintEvent(QPaintEvent*) {

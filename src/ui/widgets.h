@@ -41,8 +41,8 @@ class TRadioGroup : public QGroupBox {
   int columns_;
 };
 
-// The picture: shows its own image, 400 x 300, into which the window copies a part of
-// the drawing bitmap, stretched.
+// The picture: shows its own image, 400 x 300 at first and as large as the widget when
+// the window grows, into which the window copies a part of the drawing bitmap, stretched.
 class TImage : public QWidget {
   Q_OBJECT
  public:
@@ -51,8 +51,13 @@ class TImage : public QWidget {
   QImage& Picture() { return picture_; }
   const QImage& Picture() const { return picture_; }
 
+ signals:
+  // The image has the new size of the widget and is blank until it is drawn again.
+  void resized();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage picture_;

@@ -19,9 +19,15 @@ class DesignFileTest : public WindowTest {
     rec_.paths.push_back(QString::fromStdString(path));
     form_->Open1->trigger();
   }
+  // The names of the loads, as the list and the model give them.
   QStringList LoadList() const {
     QStringList out;
-    for (int i = 0; i < form_->ld_listLB->count(); ++i) out << form_->ld_listLB->item(i)->text();
+    for (int i = 0; i < form_->ld_listLB->count(); ++i) {
+      std::string name;
+      form_->Model()->GetLoadName(i, name);
+      EXPECT_TRUE(form_->ld_listLB->item(i)->text().startsWith(QString::fromStdString(name) + "  "));
+      out << QString::fromStdString(name);
+    }
     return out;
   }
 };
@@ -56,7 +62,8 @@ TEST_F(DesignFileTest, SaveNewOpenGivesTheSameDesignBack) {
   EXPECT_EQ(form_->bc_beamE->text(), U("H-300×150×6.5×9"));
   EXPECT_EQ(LoadList(), loads);
   EXPECT_EQ(form_->Model()->GetLoadCount(), 2);
-  EXPECT_EQ(form_->Memo1->toPlainText(), report);  // the pane keeps the report of before
+  EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());  // the report of another design goes
+  EXPECT_FALSE(report.isEmpty());
   // The stored results come back with the file: the report needs no new calculation.
   std::string again;
   form_->Model()->BuildReport(true, again);
@@ -121,7 +128,7 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
     ASSERT_EQ(rec_.messages.size(), 1u);
     EXPECT_EQ(rec_.messages[0].first, c.kind) << rec_.messages[0].second.toStdString();
     if (c.message) {
-      EXPECT_EQ(rec_.messages[0].second, U(c.message));
+      EXPECT_TRUE(rec_.messages[0].second.contains(U(c.message))) << rec_.messages[0].second.toStdString();
     }
     EXPECT_EQ(form_->Model(), model);
     EXPECT_EQ(model->GetWidth(), 700);
@@ -142,7 +149,7 @@ TEST_F(DesignFileTest, TheBundledExamplesOpenAndCalculate) {
     ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
     EXPECT_GT(form_->ld_listLB->count(), 0);
     EXPECT_NE(form_->bc_beamE->text(), U("選択なし"));
-    EXPECT_TRUE(form_->Memo1->toPlainText().contains(form_->ld_listLB->item(0)->text()));
+    EXPECT_TRUE(form_->Memo1->toPlainText().contains(LoadList().front()));
   }
 }
 

@@ -9,7 +9,7 @@ TEST_F(WindowTest, AnUnnamedLoadIsNamedFromItsInputs) {
   Type(form_->rm_heightE, "300");
   AddLoad("", 0, 1, -5, 120);
   ASSERT_EQ(form_->ld_listLB->count(), 1);
-  EXPECT_EQ(form_->ld_listLB->item(0)->text(), U("集中荷重/右柱/-5kN/120cm"));
+  EXPECT_EQ(form_->ld_listLB->item(0)->text(), U("集中荷重/右柱/-5kN/120cm  −5 kN  右柱 1.2 m"));
   const TLoadObject& load = form_->Model()->GetLoad(0);
   EXPECT_EQ(load.Getname(), "集中荷重/右柱/-5kN/120cm");
   EXPECT_EQ(load.GetKind(), 0);
@@ -54,6 +54,7 @@ TEST_F(WindowTest, FitLoadSpanOnTheGableFrame) {
   Type(form_->rm_columnE, "300");
   Type(form_->rm_heightE, "450");
   form_->ld_kindRG->ClickItem(1);
+  Type(form_->ld_sizeE, "2");
   struct Case {
     int member, typedFirst, first, second;
   };
@@ -88,8 +89,9 @@ TEST_F(WindowTest, TheTwentyFirstLoadIsNotAdded) {
   for (int i = 0; i < 21; ++i) AddLoad(QString("P%1").arg(i), 0, 0, 1, 50);
   EXPECT_EQ(form_->Model()->GetLoadCount(), 20);
   EXPECT_EQ(form_->ld_listLB->count(), 20);
-  EXPECT_EQ(form_->ld_listLB->item(19)->text(), "P19");
-  EXPECT_TRUE(rec_.messages.empty());
+  EXPECT_TRUE(form_->ld_listLB->item(19)->text().startsWith("P19  "));
+  ASSERT_EQ(rec_.messages.size(), 1u);  // the twenty-first is refused aloud
+  EXPECT_TRUE(rec_.messages[0].second.contains(U("20 個まで"))) << rec_.messages[0].second.toStdString();
 }
 
 // Names the load text form, the report or the design file cannot carry are refused with
@@ -99,6 +101,7 @@ TEST_F(WindowTest, LoadNamesThatCannotBeKeptAreRefused) {
   form_->ld_kindRG->ClickItem(1);
   Type(form_->ld_lengthE, "40");
   Type(form_->ld_lengthE2, "300");
+  Type(form_->ld_sizeE, "1");
   struct Case {
     const char* name;
     const char* inMessage;
@@ -134,15 +137,15 @@ TEST_F(WindowTest, DeletingAndSelectingLoads) {
   Select(form_->ld_listLB, 1, true);
   form_->ld_deleteB->click();
   ASSERT_EQ(form_->ld_listLB->count(), 2);
-  EXPECT_EQ(form_->ld_listLB->item(1)->text(), "C");
+  EXPECT_TRUE(form_->ld_listLB->item(1)->text().startsWith("C  "));
   EXPECT_EQ(form_->Model()->GetLoad(1).Getname(), "C");
   form_->ld_deleteB->click();  // the selection went with the deleted line
   EXPECT_EQ(form_->Model()->GetLoadCount(), 2);
 
-  // Clicking the former third line draws the former third load.
-  form_->Button4->click();  // a zoomed view, which the drawing sets back
+  // Clicking the former third line draws the former third load, in the zoom chosen.
+  form_->Button4->click();
   Select(form_->ld_listLB, 1, true);
-  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
   const QImage third = form_->Bitmap()->Image();
   QImageCanvas expected;
   form_->Model()->DrawLoad(expected, 1);

@@ -32,7 +32,8 @@ TEST_F(OutputTest, BothCalculationButtonsDrawTheDiagramAndWriteTheReport) {
   form_->Button3->click();
   form_->Button1->click();
   ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
-  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  EXPECT_EQ(form_->SourceRect(), (TRectI{133, 200, 667, 600}));  // the zoom chosen stays
+  EXPECT_TRUE(form_->ReportIsCurrent());
   const QString values = form_->Memo1->toPlainText();
   EXPECT_TRUE(values.contains(U("P1")));
   EXPECT_FALSE(values.contains(QChar('\r')));
@@ -57,24 +58,27 @@ TEST_F(OutputTest, BothCalculationButtonsDrawTheDiagramAndWriteTheReport) {
   EXPECT_GT(formulas, 3);
 }
 
-TEST_F(OutputTest, WithoutMembersOrLoadsNothingIsDrawnAndTheSectionlessReportIsEmpty) {
+TEST_F(OutputTest, WithoutMembersTheCalculationSaysSoAndWithoutLoadsItDrawsNoMoments) {
   Type(form_->rm_widthE, "600");
   AddLoad("P1", 0, 0, 10, 250);
-  form_->Memo1->setPlainText("old");
   const QImage before = form_->Bitmap()->Image();
   form_->Button4->click();
   form_->Button1->click();  // no members
   EXPECT_EQ(form_->Bitmap()->Image(), before);
-  EXPECT_EQ(form_->SourceRect(), (TRectI{0, 0, 800, 600}));
+  EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
   EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_EQ(rec_.messages[0].first, MessageKind::Message);
+  EXPECT_TRUE(rec_.messages[0].second.contains(U("部材が選ばれていません"))) << rec_.messages[0].second.toStdString();
 
   // Members but no load: nothing drawn, a report without loads.
+  rec_.messages.clear();
   form_->New1->trigger();
   AssignMembers();
   const QImage frame = form_->Bitmap()->Image();
   form_->Button1->click();
   EXPECT_EQ(form_->Bitmap()->Image(), frame);
-  EXPECT_TRUE(rec_.messages.empty());
+  EXPECT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
 }
 
 TEST_F(OutputTest, AFailedCalculationKeepsThePreviousReportAndSaysWhy) {
@@ -82,7 +86,7 @@ TEST_F(OutputTest, AFailedCalculationKeepsThePreviousReportAndSaysWhy) {
   form_->Button1->click();
   const QString report = form_->Memo1->toPlainText();
   ASSERT_FALSE(report.isEmpty());
-  Select(form_->bc_listLB, 3);  // a section without stiffness
+  form_->SelectSection(3);  // a section without stiffness
   form_->bc_columnB->click();
   form_->Button2->click();
   ASSERT_EQ(rec_.messages.size(), 1u);
@@ -110,10 +114,12 @@ TEST_F(OutputTest, LineWidthStaysForLaterDrawings) {
   const QImage thin = form_->Bitmap()->Image();
   form_->base_RG1->ClickItem(2);
   EXPECT_EQ(form_->Bitmap()->PenWidth(), 3);
+  // The moment diagram shown is drawn again at the new width, not replaced by the frame.
   QImageCanvas expected;
   expected.SetPenWidth(3);
-  form_->Model()->DrawFrame(expected);
+  form_->Model()->DrawMoments(expected);
   EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
+  EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
   form_->Button1->click();
   EXPECT_EQ(form_->Bitmap()->PenWidth(), 3);
   form_->Model()->DrawMoments(expected);
@@ -153,8 +159,11 @@ TEST_F(OutputTest, CsvExportWritesThePaneInCodePage932AndSetsTheSaveDialogBack) 
 }
 
 TEST_F(OutputTest, PrintsTheReportToAPdfFilePageAfterPage) {
-  form_->Print1->trigger();  // empty pane: no dialog
+  form_->Print1->trigger();  // empty pane: no dialog, a message
   EXPECT_EQ(rec_.printDialogs, 0);
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_TRUE(rec_.messages[0].second.contains(U("出力する計算書がありません")));
+  rec_.messages.clear();
 
   PrepareDesign();
   form_->Button1->click();
@@ -181,6 +190,10 @@ TEST_F(OutputTest, PrintsTheReportToAPdfFilePageAfterPage) {
 }
 
 TEST_F(OutputTest, HelpEntries) {
+  QDir().mkpath("manual");
+  QFile page("manual/index.html");
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
   form_->Contents1->trigger();
   ASSERT_EQ(rec_.urls.size(), 1u);
   EXPECT_EQ(rec_.urls[0], QUrl::fromLocalFile(QDir::currentPath() + "/manual/index.html"));

@@ -3,6 +3,8 @@
 #include "platform/cp932.h"
 #include "platform/linefile.h"
 
+#include <QSortFilterProxyModel>
+
 namespace fremoa::test {
 
 void WriteTable(const std::string& path, const std::vector<std::string>& lines) {
@@ -44,8 +46,18 @@ void WindowTest::Open(bool withTables) {
   };
   hooks.openUrl = [this](const QUrl& url) {
     rec_.urls.push_back(url);
-    return true;
+    return rec_.browserWorks;
   };
+  hooks.ask = [this](const QString& text, const QStringList& buttons) {
+    rec_.questions << text;
+    if (!rec_.answers.empty()) {
+      QString answer = rec_.answers.front();
+      rec_.answers.pop_front();
+      return answer;
+    }
+    return buttons.contains(U("保存しない")) ? U("保存しない") : buttons.front();
+  };
+  hooks.settingsFile = QString::fromStdString(dir_.File("settings.ini"));
   // Keep the real tables beside the build out of the lookup.
   hooks.executableFolder = QString::fromStdString(dir_.File("no-exe"));
   hooks.shareFolder = QString::fromStdString(dir_.File("no-share"));
@@ -76,11 +88,26 @@ void WindowTest::Select(QListWidget* list, int row, bool click) {
   }
 }
 
+int WindowTest::SectionRows() const { return form_->SectionFilter()->rowCount(); }
+
+QString WindowTest::SectionRowText(int row) const {
+  QStringList fields;
+  const QAbstractItemModel* model = form_->SectionFilter();
+  for (int c = 0; c < model->columnCount(); ++c) fields << model->index(row, c).data().toString();
+  return fields.join(QChar(','));
+}
+
 void WindowTest::AssignMembers(int columnRow, int beamRow) {
-  Select(form_->bc_listLB, columnRow);
+  form_->SelectSection(columnRow);
   form_->bc_columnB->click();
-  Select(form_->bc_listLB, beamRow);
+  form_->SelectSection(beamRow);
   form_->bc_beamB->click();
+}
+
+QStringList WindowTest::LoadRows() const {
+  QStringList rows;
+  for (int i = 0; i < form_->ld_listLB->count(); ++i) rows << form_->ld_listLB->item(i)->text();
+  return rows;
 }
 
 void WindowTest::AddLoad(const QString& name, int kind, int member, int kN, int first, int second) {

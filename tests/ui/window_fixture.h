@@ -14,6 +14,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -24,6 +27,9 @@
 #include "temp_dir.h"
 #include "ui/ramen_f.h"
 #include "ui/widgets.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fremoa::test {
 
@@ -60,6 +66,11 @@ struct Recorder {
   std::function<bool(QPrinter&)> print;
   int printDialogs = 0;
   std::vector<QUrl> urls;
+  bool browserWorks = true;
+  // Questions asked, and the answers (button captions) to give, in order; none left
+  // means "保存しない" where offered, else the first button.
+  QStringList questions;
+  std::deque<QString> answers;
 
   QStringList Texts(MessageKind kind) const;
 };
@@ -78,10 +89,15 @@ class WindowTest : public ::testing::Test {
   static void Choose(QComboBox* combo, int index);
   // Selects a row of a list box, optionally with a click.
   static void Select(QListWidget* list, int row, bool click = false);
+  // Rows of the section table as shown (after the filter), each as the table's line.
+  int SectionRows() const;
+  QString SectionRowText(int row) const;
   // Picks a table row as column and another as beam.
   void AssignMembers(int columnRow = 0, int beamRow = 1);
   // Adds a load through the load page.
   void AddLoad(const QString& name, int kind, int member, int kN, int first, int second = -1);
+  // The texts of the load list.
+  QStringList LoadRows() const;
 
   TempDir dir_;
   QString oldCurrent_;

@@ -49,8 +49,8 @@ TEST_F(WindowTest, StartsWithThePortalFrameTheFirstTableAndDefaultInputs) {
   ASSERT_EQ(f.bc_selectCB->count(), 4);
   EXPECT_EQ(f.bc_selectCB->itemText(0), U(kHTableName));
   EXPECT_EQ(f.bc_selectCB->currentIndex(), 0);
-  ASSERT_EQ(f.bc_listLB->count(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.bc_listLB->item(i)->text().toStdString(), kHTable[i + 1]);
+  ASSERT_EQ(f.SectionFilter()->rowCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(SectionRowText(i).toStdString(), kHTable[i + 1]);
   EXPECT_EQ(f.SectionTable()->Count(), 4);
 
   // The empty frame is drawn and shown at half size.
@@ -67,8 +67,8 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsTagsAndRanges) {
   };
   for (const Bar& b : {Bar{"rm_heightSB", 10, 100, 1500}, Bar{"rm_widthSB", 11, 100, 2000},
                        Bar{"rm_beamSB", 12, 100, 2000}, Bar{"rm_columnSB", 13, 100, 1500},
-                       Bar{"ld_sizeSB", 14, -100, 100}, Bar{"ld_lengthSB", 15, 0, 2000},
-                       Bar{"ld_lengthSB2", 16, 0, 2000}}) {
+                       Bar{"ld_sizeSB", 14, -100, 100}, Bar{"ld_lengthSB", 15, 0, 100},
+                       Bar{"ld_lengthSB2", 16, 0, 100}}) {  // the load lengths: the 100 cm span
     auto* bar = form_->findChild<QScrollBar*>(b.name);
     ASSERT_NE(bar, nullptr) << b.name;
     EXPECT_EQ(bar->property("Tag").toInt(), b.tag) << b.name;
@@ -113,38 +113,77 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsTagsAndRanges) {
                                U("著作権及び免責事項"), U("ﾊﾞｰｼﾞｮﾝ情報(&A)...")}));
 }
 
-// Text typed into a Tagged edit, and what edit, scroll bar and model show after leaving.
-TEST_F(WindowTest, TaggedEditsAreReadClampedAndPassedOn) {
+// Text typed into a Tagged edit: a number in range is taken (full-width forms too); any
+// other text is refused aloud, and the value in use stays in the model and the scroll bar.
+TEST_F(WindowTest, TypedValuesAreTakenOrRefusedVisibly) {
   struct Case {
     const char* edit;
     const char* typed;
-    const char* shown;
-    int height, width, beam, column;  // model after leaving; -1 = not checked
+    const char* shown;  // the edit's text afterwards
+    int bar;            // the scroll bar afterwards
+    const char* allowed;  // in the status bar when refused, else nullptr
   };
   const Case cases[] = {
-      {"rm_heightE", "abc", "100", 100, 100, 100, 100},
-      {"rm_heightE", "1600", "1500", 1500, 100, 100, 1500},
-      {"rm_widthE", "1800", "1800", 100, 1800, 1800, 100},  // the beam follows the width
-      {"rm_columnE", "50", "100", 100, 100, 100, 100},
-      {"rm_beamE", "", "100", 100, 100, 100, 100},
-      {"rm_widthE", "2001", "2000", 100, 2000, 2000, 100},
-      {"ld_sizeE", "-150", "-100", -1, -1, -1, -1},
+      {"rm_widthE", "６００", "600", 600, nullptr},
+      {"rm_widthE", " 2000 ", "2000", 2000, nullptr},
+      {"rm_widthE", "250.7", "250.7", 100, "100〜2000 cm の整数"},
+      {"rm_widthE", "3.5m", "3.5m", 100, "100〜2000 cm の整数"},
+      {"rm_widthE", "abc", "abc", 100, "100〜2000 cm の整数"},
+      {"rm_widthE", "", "", 100, "100〜2000 cm の整数"},
+      {"rm_heightE", "1600", "1600", 100, "100〜1500 cm の整数"},
+      {"rm_columnE", "50", "50", 100, "100〜1500 cm の整数"},
+      {"ld_sizeE", "−2.5", "-2.5", -3, nullptr},
+      {"ld_sizeE", "－２，５", "-2.5", -3, nullptr},
+      {"ld_sizeE", "0.001", "0.001", 0, nullptr},
+      {"ld_sizeE", "-150", "-150", 0, "-100〜100 kN の数 (小数点以下 3 桁まで)"},
+      {"ld_sizeE", "1.0005", "1.0005", 0, "-100〜100 kN の数 (小数点以下 3 桁まで)"},
+      {"ld_lengthE", "150", "150", 0, "0〜100 cm の整数"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " <- " + c.typed);
     Open(true);
     auto* edit = form_->findChild<QLineEdit*>(c.edit);
+    auto* bar = form_->findChild<QScrollBar*>(QString::fromLatin1(c.edit).replace("E", "SB"));
     Type(edit, U(c.typed));
     EXPECT_EQ(edit->text(), U(c.shown));
-    auto* bar = form_->findChild<QScrollBar*>(QString::fromLatin1(c.edit).replace("E", "SB"));
-    EXPECT_EQ(bar->value(), U(c.shown).toInt());
-    if (c.height < 0) continue;
-    EXPECT_EQ(form_->Model()->GetHeight(), c.height);
-    EXPECT_EQ(form_->Model()->GetWidth(), c.width);
-    EXPECT_EQ(form_->Model()->GetBeamLength(), c.beam);
-    EXPECT_EQ(form_->Model()->GetColumnLength(), c.column);
+    EXPECT_EQ(bar->value(), c.bar);
+    EXPECT_EQ(edit->property("refused").toBool(), c.allowed != nullptr);
+    EXPECT_EQ(edit->styleSheet().isEmpty(), c.allowed == nullptr);
+    if (c.allowed) {
+      EXPECT_TRUE(form_->statusBar()->currentMessage().contains(U(c.allowed)))
+          << form_->statusBar()->currentMessage().toStdString();
+      EXPECT_FALSE(form_->IsModified());
+    }
+    EXPECT_TRUE(rec_.messages.empty());
   }
-  EXPECT_EQ(form_->ld_tonL->text(), "-10.204ton");
+  // The geometry in the model follows an accepted value only.
+  Open(true);
+  Type(form_->rm_widthE, U("６００"));
+  EXPECT_EQ(form_->Model()->GetWidth(), 600);
+  Type(form_->rm_widthE, U("250.7"));
+  EXPECT_EQ(form_->Model()->GetWidth(), 600);
+  // A refused field comes back to the value in use with Esc, and a good value clears it.
+  QTest::keyClick(form_->rm_widthE, Qt::Key_Escape);
+  EXPECT_EQ(form_->rm_widthE->text(), "600");
+  EXPECT_TRUE(form_->rm_widthE->styleSheet().isEmpty());
+  // The exact size reaches the load: -2.5 kN is -2500 N, in kN/m and t/m for a distributed load.
+  Type(form_->ld_sizeE, U("−2.5"));
+  EXPECT_EQ(form_->LoadSizeN(), -2500);
+  EXPECT_EQ(form_->ld_tonL->text(), "-0.255ton");
+  form_->ld_kindRG->ClickItem(1);
+  EXPECT_EQ(form_->ld_tonL->text(), "-0.255ton/m");
+  EXPECT_EQ(form_->findChild<QLabel*>("Label9")->text(), U("荷重の大きさ(ｋN/m)"));
+  form_->ld_nameE->setText(U("屋根荷重"));
+  form_->ld_addB->click();
+  ASSERT_EQ(form_->Model()->GetLoadCount(), 1);
+  EXPECT_EQ(form_->Model()->GetLoad(0).GetSize(0), -2500);
+  EXPECT_EQ(form_->ld_listLB->item(0)->text(), U("屋根荷重  −2.5 kN/m  梁 0–6 m"));
+  // A size of 0 is not a load.
+  Type(form_->ld_sizeE, "0");
+  form_->ld_addB->click();
+  EXPECT_EQ(form_->Model()->GetLoadCount(), 1);
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_TRUE(rec_.messages[0].second.contains(U("0 です")));
 }
 
 TEST_F(WindowTest, SizeInTonnes) {
@@ -160,11 +199,13 @@ TEST_F(WindowTest, LoadLengthsAreHeldWithinTheMemberLength) {
   Type(form_->rm_widthE, "500");
   form_->ld_positionRG->ClickItem(0);  // the beam: 500 cm
   EXPECT_EQ(form_->LengthLimit(), 500);
+  Type(form_->ld_lengthE, "500");
   Type(form_->ld_lengthE, "600");
-  EXPECT_EQ(form_->ld_lengthE->text(), "500");
   EXPECT_EQ(form_->ld_lengthSB->value(), 500);
+  EXPECT_TRUE(form_->statusBar()->currentMessage().contains(U("0〜500 cm の整数")));
   Type(form_->ld_lengthE, "-5");
-  EXPECT_EQ(form_->ld_lengthE->text(), "0");
+  EXPECT_EQ(form_->ld_lengthSB->value(), 500);
+  QTest::keyClick(form_->ld_lengthE, Qt::Key_Escape);
 
   // A column on a frame 300 cm high pulls a first length of 450 down to 300.
   Type(form_->ld_lengthE, "450");
@@ -231,18 +272,17 @@ TEST_F(WindowTest, FrameTypeChangeResetsEveryInputButKeepsTheTableAndRadioChoice
   EXPECT_TRUE(form_->ld_nameE->text().isEmpty());
   EXPECT_EQ(form_->ld_sizeE->text(), "0");
   EXPECT_EQ(form_->ld_sizeSB->value(), 0);
-  EXPECT_EQ(form_->ld_tonL->text(), "0ton");
+  EXPECT_EQ(form_->ld_tonL->text(), "0ton/m");
   EXPECT_EQ(form_->LengthLimit(), 100);
-  EXPECT_TRUE(form_->ld_lengthE2->isHidden());
-  EXPECT_TRUE(form_->Label11->isHidden());
-  EXPECT_EQ(form_->ld_kindRG->ItemIndex(), 1);  // left as it was
-  EXPECT_EQ(form_->bc_listLB->count(), 4);      // rows can be assigned at once
-  Select(form_->bc_listLB, 2);
+  EXPECT_EQ(form_->ld_kindRG->ItemIndex(), 1);  // left as it was, with its second length
+  EXPECT_FALSE(form_->ld_lengthE2->isHidden());
+  EXPECT_EQ(SectionRows(), 4);      // rows can be assigned at once
+  form_->SelectSection(2);
   form_->bc_beamB->click();
   EXPECT_EQ(form_->bc_beamE->text(), U("H-300×150×6.5×9"));
-  // Choosing the kind anew shows the second length again.
-  form_->ld_kindRG->ClickItem(1);
-  EXPECT_FALSE(form_->ld_lengthE2->isHidden());
+  form_->ld_kindRG->ClickItem(0);
+  EXPECT_TRUE(form_->ld_lengthE2->isHidden());
+  EXPECT_FALSE(form_->ld_lengthE2->isEnabled());
 
   // "新規作成" does the same with the type shown.
   form_->New1->trigger();
@@ -251,7 +291,9 @@ TEST_F(WindowTest, FrameTypeChangeResetsEveryInputButKeepsTheTableAndRadioChoice
 }
 
 TEST_F(WindowTest, MemberButtonsCopyTheSelectedSection) {
-  form_->bc_columnB->click();  // nothing selected: nothing happens
+  form_->bc_columnB->click();  // nothing selected: said so, nothing changes
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  rec_.messages.clear();
   EXPECT_EQ(form_->bc_columnE->text(), U("選択なし"));
   EXPECT_EQ(form_->Model()->GetColumn().getKind(), 0);
 
@@ -262,8 +304,8 @@ TEST_F(WindowTest, MemberButtonsCopyTheSelectedSection) {
 
   // Another table, another column; the beam stays.
   Choose(form_->bc_selectCB, 1);
-  ASSERT_EQ(form_->bc_listLB->count(), 2);
-  Select(form_->bc_listLB, 1);
+  ASSERT_EQ(SectionRows(), 2);
+  form_->SelectSection(1);
   form_->bc_columnB->click();
   EXPECT_EQ(form_->bc_columnE->text(), U("○-139.8×4"));
   EXPECT_EQ(form_->Model()->GetColumn().GetString(), kPipeTable[2]);
@@ -284,8 +326,8 @@ TEST_F(WindowTest, ATableThatFailsToLoadChangesNothing) {
     EXPECT_EQ(form_->SectionTable(), table);
     EXPECT_EQ(form_->SectionTable()->Count(), 2);
     EXPECT_EQ(form_->bc_selectCB->currentIndex(), 1);
-    ASSERT_EQ(form_->bc_listLB->count(), 2);
-    Select(form_->bc_listLB, 0);
+    ASSERT_EQ(SectionRows(), 2);
+    form_->SelectSection(0);
     form_->bc_beamB->click();
     EXPECT_EQ(form_->bc_beamE->text(), U("○-114.3×3.5"));
   }
@@ -303,7 +345,7 @@ TEST_F(WindowTest, WithoutTablesTheWindowOpensAndSaysSoOnce) {
   TForm1 form(hooks);
   QDir::setCurrent(keep);
   EXPECT_EQ(form.bc_selectCB->count(), 0);
-  EXPECT_EQ(form.bc_listLB->count(), 0);
+  EXPECT_EQ(form.SectionFilter()->rowCount(), 0);
   EXPECT_FALSE(form.StartupNotice().isEmpty());
   EXPECT_TRUE(rec_.messages.empty());
   form.ShowStartupNotice();
@@ -329,7 +371,7 @@ TEST_F(WindowTest, AnUnreadableFirstTableGivesWayToTheNextOne) {
   TForm1 form(hooks);
   QDir::setCurrent(keep);
   EXPECT_EQ(form.bc_selectCB->currentIndex(), 1);
-  EXPECT_EQ(form.bc_listLB->count(), 2);
+  EXPECT_EQ(form.SectionFilter()->rowCount(), 2);
   EXPECT_TRUE(form.StartupNotice().contains("a_bad.dat"));
 }
 

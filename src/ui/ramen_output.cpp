@@ -1,0 +1,198 @@
+// Output: calculation, the picture and its views, comma text, printing and help.
+#include "ui/ramen_f_parts.h"
+
+namespace fremoa {
+
+using namespace ui_detail;
+
+// ---- the picture ------------------------------------------------------------------
+
+// The picture shows the part of the bitmap the zoom chooses, stretched over the picture.
+void TForm1::RefreshPicture() {
+  if (!FBitmap) return;
+  const int w = FBitmap->Width();
+  const int h = FBitmap->Height();
+  switch (FZoom) {
+    case 1: FSourceRect = {w / 6, h / 3, w - w / 6, h}; break;
+    case 2: FSourceRect = {w / 4, h / 2, w - w / 4, h}; break;
+    default: FSourceRect = {0, 0, w, h}; break;
+  }
+  const QImage& bitmap = FBitmap->Image();
+  const QRect source(QPoint(FSourceRect.left, FSourceRect.top),
+                     QPoint(FSourceRect.right - 1, FSourceRect.bottom - 1));
+  QImage& picture = Image1->Picture();
+  // Averaging while shrinking keeps one-pixel lines visible at half size.
+  const QImage part = bitmap.copy(source).scaled(picture.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+  {
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, part);
+  }
+  Image1->update();
+}
+
+// Draws what the picture shows now (the frame, a load or the moment diagram) at the
+// current line width and zoom.
+void TForm1::Redraw() {
+  if (!FBitmap || !FModel) return;
+  if (FView == View::Load && (FViewLoad < 0 || FViewLoad >= FModel->GetLoadCount())) FView = View::Frame;
+  switch (FView) {
+    case View::Frame: FModel->DrawFrame(*FBitmap); break;
+    case View::Load: FModel->DrawLoad(*FBitmap, FViewLoad); break;
+    case View::Moments: FModel->DrawMoments(*FBitmap); break;
+  }
+  RefreshPicture();
+}
+
+void TForm1::ClearReport() {
+  Memo1->clear();
+  Memo1->setPalette(QPalette());
+  FReportCurrent = false;
+}
+
+// ---- calculation, views, output, help ----------------------------------------------
+
+void TForm1::Calculate(bool withValues) {
+  if (FModel->GetColumn().getKind() == 0 || FModel->GetBeam().getKind() == 0) {
+    throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
+  }
+  FModel->DrawMoments(*FBitmap);
+  FView = View::Moments;
+  RefreshPicture();
+  std::string text;
+  FModel->BuildReport(withValues, text);
+  Memo1->setPlainText(ToPaneText(text));
+  Memo1->setPalette(QPalette());
+  FReportCurrent = !text.empty();
+  statusBar()->clearMessage();
+}
+
+void TForm1::Button1Click(QObject*) { Calculate(true); }
+void TForm1::Button2Click(QObject*) { Calculate(false); }
+
+// The zoom stays for every later drawing until another is chosen.
+void TForm1::Button5Click(QObject*) {
+  FZoom = 0;
+  RefreshPicture();
+}
+
+void TForm1::Button3Click(QObject*) {
+  FZoom = 1;
+  RefreshPicture();
+}
+
+void TForm1::Button4Click(QObject*) {
+  FZoom = 2;
+  RefreshPicture();
+}
+
+// The line width is used for the drawing shown now and every later one.
+void TForm1::base_RG1Click(QObject*) {
+  FBitmap->SetPenWidth(base_RG1->ItemIndex() + 1);
+  Redraw();
+}
+
+// Output of the report is refused, with the reason, when there is none or when the design
+// has changed since it was made.
+static void CheckReportForOutput(bool current, const QString& text) {
+  if (text.isEmpty()) {
+    throw CommandAborted("出力する計算書がありません。\n「荷重描画及び計算」で計算してから出力してください。");
+  }
+  if (!current) {
+    throw CommandAborted("計算書は計算した後に変わった入力に合っていません。\n"
+                         "「荷重描画及び計算」でもう一度計算してから出力してください。");
+  }
+}
+
+void TForm1::Button6Click(QObject*) {
+  const QString report = Memo1->toPlainText();
+  CheckReportForOutput(FReportCurrent, report);
+  SetDialogFilter(sd1_, kCsvFilter, "csv");
+  // The design-file settings come back whatever happens below.
+  struct RestoreSaveDialog {
+    QFileDialog* dialog;
+    ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
+  } restore{sd1_};
+  const QString path = ExecFileDialog(*sd1_);
+  if (path.isEmpty()) return;
+  CheckWritable(path);
+  WriteReportCsv(path.toStdString(), report.toStdString());
+  statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に書き出しました。"), 5000);
+}
+
+void TForm1::KCVS1Click(QObject*) { Button6Click(Button6); }
+
+void TForm1::Print1Click(QObject*) {
+  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  bool print = false;
+  if (FHooks.execPrintDialog) {
+    print = FHooks.execPrintDialog(*FPrinter);
+  } else {
+    QPrintDialog PD1(FPrinter.get(), this);
+    PD1.setObjectName(QStringLiteral("PD1"));
+    print = PD1.exec() == QDialog::Accepted;
+  }
+  if (!print) return;
+  PrintReport(*FPrinter);
+}
+
+void TForm1::PrintReport(QPrinter& printer) {
+  const QStringList lines = Memo1->toPlainText().split(QChar('\n'));
+  QPainter painter;
+  if (!painter.begin(&printer)) throw FileError("印刷を始められませんでした。プリンターの設定を確かめてください。");
+  // The pane's font at the same physical size on paper.
+  QFont font = Memo1->font();
+  if (font.pixelSize() > 0) {
+    const int dpi = Memo1->logicalDpiY() > 0 ? Memo1->logicalDpiY() : 96;
+    font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
+  }
+  painter.setFont(QFont(font, &printer));
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int pageHeight = painter.viewport().height();
+  int y = 0;
+  int count = static_cast<int>(lines.size());
+  // A break after the last line adds no empty line.
+  if (count > 0 && lines.back().isEmpty()) --count;
+  for (int i = 0; i < count; ++i) {
+    if (y > 0 && y + metrics.height() > pageHeight) {
+      if (!printer.newPage()) {
+        painter.end();
+        throw FileError("印刷中にページを送れませんでした。");
+      }
+      y = 0;
+    }
+    painter.drawText(0, y + metrics.ascent(), lines[i]);
+    y += metrics.lineSpacing();
+  }
+  painter.end();
+  if (printer.printerState() == QPrinter::Error) throw FileError("印刷できませんでした。");
+}
+
+void TForm1::Contents1Click(QObject*) {
+  QString path = QDir::currentPath() + QStringLiteral("/manual/index.html");
+  // Started outside the project or install folder, the manual is the one that stands
+  // beside the steel tables in use.
+  if (!QFileInfo::exists(path) && !FDataFolder.isEmpty()) {
+    const QString besideData = QDir::cleanPath(FDataFolder + QStringLiteral("/../manual/index.html"));
+    if (QFileInfo::exists(besideData)) path = besideData;
+  }
+  const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  if (!QFileInfo::exists(path)) {
+    throw CommandAborted("操作説明書が見つかりません。\n探した場所: " + shown.toStdString());
+  }
+  const QUrl url = QUrl::fromLocalFile(path);
+  const bool opened = FHooks.openUrl ? FHooks.openUrl(url) : QDesktopServices::openUrl(url);
+  if (!opened) {
+    throw CommandAborted("操作説明書をブラウザーで開けませんでした。\n"
+                         "次のファイルをブラウザーで開いてください。\n" + shown.toStdString());
+  }
+}
+
+void TForm1::K1Click(QObject*) { ShowMessage(U(kNoticeText)); }
+
+void TForm1::About1Click(QObject*) { ShowMessage(U(kAboutText)); }
+
+void TForm1::Exit1Click(QObject*) { close(); }
+
+}  // namespace fremoa

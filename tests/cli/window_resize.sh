@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# On a virtual X display: the window can be made larger, and the picture grows with it.
+# The picture's size is read from screenshots: the white area at the top left of the
+# window, above the pages. Skipped when Xvfb, xdotool or ImageMagick is missing.
+# Usage: window_resize.sh <fremoa> <source-dir>
+set -u
+FREMOA="$1"
+SOURCE_DIR="$2"
+
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 0
+  fi
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "skipped: Xvfb did not start"
+  exit 0
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_CONFIG_HOME="$work/config"  # the remembered folder stays out of the user's settings
+
+cp -r "$SOURCE_DIR/data" "$work/data"
+cd "$work" || exit 1
+"$FREMOA" >"$work/out.log" 2>&1 &
+app_pid=$!
+
+caption="$(printf 'フレモア\xe3\x80\x80varβ')"
+win=""
+for _ in $(seq 1 60); do
+  win="$(xdotool search --name "$caption" 2>/dev/null | head -n 1)"
+  [ -n "$win" ] && break
+  sleep 0.05
+done
+if [ -z "$win" ]; then
+  echo "FAIL: no window titled '$caption' within 3 s"
+  cat "$work/out.log"
+  exit 1
+fi
+sleep 0.5
+
+# picture_size FILE: width and height of the white area left of the report pane and
+# above the pages (below the menu bar).
+picture_size() {
+  local shot="$1"
+  local w h
+  read -r w h < <(convert "$shot" -format '%w %h' info:)
+  local cw=$(( w * 59 / 100 )) ch=$(( h - 330 - 30 ))
+  convert "$shot" -crop "${cw}x${ch}+0+30" +repage -fill black -fuzz 2% +opaque white \
+    -trim -format '%w %h' info:
+}
+
+import -window "$win" "$work/before.png" 2>/dev/null
+read -r w1 h1 < <(picture_size "$work/before.png")
+xdotool windowmove "$win" 0 0
+xdotool windowsize "$win" 1100 850
+sleep 1
+import -window "$win" "$work/after.png" 2>/dev/null
+read -r w2 h2 < <(picture_size "$work/after.png")
+if ! kill -0 "$app_pid" 2>/dev/null; then
+  echo "FAIL: the program ended"
+  exit 1
+fi
+if [ "$w1" -lt 380 ] || [ "$h1" -lt 280 ]; then
+  echo "FAIL: the picture at the default size measures ${w1}x${h1}"
+  exit 1
+fi
+if [ "$w2" -le $(( w1 + 100 )) ] || [ "$h2" -le $(( h1 + 100 )) ]; then
+  echo "FAIL: the picture did not grow with the window: ${w1}x${h1} -> ${w2}x${h2}"
+  exit 1
+fi
+echo "ok: the picture grew from ${w1}x${h1} to ${w2}x${h2}"
+exit 0

@@ -196,6 +196,10 @@ inline float Evaluate(std::string s, int depth = 0) {
   // Preparation.
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (s.substr(0, 1) == "=") s = s.substr(1);
+  // No number with an exponent letter.
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (s[i] == 'e' && NumberChar(s[i - 1])) throw ConversionError("ref: exponent letter");
+  }
 
   // Parentheses, the first "(" each time, by recursion.
   while (s.find('(') != std::string::npos) {
@@ -232,6 +236,7 @@ inline float Evaluate(std::string s, int depth = 0) {
     const Operation o = Operands(s, '^');
     if (!o.found) return -1.0f;
     const double times = std::round(std::fabs(static_cast<double>(o.right)));
+    if (times > 10000) throw ConversionError("ref: exponent too large");
     float value = 1.0f;
     for (double i = 0; i < times; i += 1) value = Single(static_cast<double>(value) * o.left);
     if (o.right < 0) value = Single(Quotient(1.0, value));

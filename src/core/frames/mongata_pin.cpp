@@ -368,32 +368,41 @@ PortalDiagram DiagramOf(const TLoadObject& load, double stiffnessRatio, int heig
 
 }  // namespace
 
-void Tmongata_pin::Compute() {
+namespace {
+
+// Every load's diagram, worked out once.
+class PortalField : public TBaseRamen::MomentField {
+ public:
   std::vector<PortalDiagram> diagrams;
-  diagrams.reserve(static_cast<std::size_t>(FLoadCount));
-  if (FLoadCount == 0) return;
+  double At(int list, double x) const override {
+    double sum = 0.0;
+    for (const PortalDiagram& d : diagrams) sum += d.At(list, x);
+    return CheckFinite(sum);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TBaseRamen::MomentField> Tmongata_pin::ExactMoments() const {
+  auto field = std::make_unique<PortalField>();
+  if (FLoadCount == 0) return field;
   const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
-  for (int n = 0; n < FLoadCount; ++n) diagrams.push_back(DiagramOf(LoadAt(n), k, FHeight, FWidth));
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  for (int n = 0; n < FLoadCount; ++n) {
+    field->diagrams.push_back(DiagramOf(*FLoads[static_cast<std::size_t>(n)], k, FHeight, FWidth));
+  }
+  return field;
+}
+
+void Tmongata_pin::Compute() {
+  if (FLoadCount == 0) return;
+  const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
-    for (int j = 0; j < count; ++j) {
-      double sum = 0.0;
-      for (const PortalDiagram& d : diagrams) sum += d.At(which, 5.0 * j);
-      list[j] = ToSingle(CheckFinite(sum));
-    }
+    for (int j = 0; j < count; ++j) list[j] = ToSingle(moments->At(which, 5.0 * j));
   };
   fill(FBeamMoments.data(), FBeamPoints, kListBeam);
   fill(FRightColumnMoments.data(), FColumnPoints, kListRightColumn);
   fill(FLeftColumnMoments.data(), FColumnPoints, kListLeftColumn);
-}
-
-double Tmongata_pin::MomentAt(int list, double x) const {
-  if (FLoadCount == 0) return 0.0;
-  const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
-  double sum = 0.0;
-  for (int n = 0; n < FLoadCount; ++n) {
-    sum += DiagramOf(*FLoads[static_cast<std::size_t>(n)], k, FHeight, FWidth).At(list, x);
-  }
-  return CheckFinite(sum);
 }
 
 std::vector<double> Tmongata_pin::LoadPointsOn(int list) const {

@@ -17,7 +17,7 @@ class Tmongata_pin : public TBaseRamen {
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
-  double MomentAt(int list, double x) const override;
+  std::unique_ptr<MomentField> ExactMoments() const override;
   std::vector<double> LoadPointsOn(int list) const override;
   std::vector<AppliedForce> AppliedForces() const override;
   std::string ListMemberName(int list) const override;

@@ -695,36 +695,44 @@ GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double k, d
 
 }  // namespace
 
-void Tyamagata_pin::Compute() {
-  if (FLoadCount == 0) return;
+namespace {
+
+// Every load's diagram, worked out once.
+class GableField : public TBaseRamen::MomentField {
+ public:
+  std::vector<GableDiagram> diagrams;
+  double At(int list, double x) const override {
+    double sum = 0.0;
+    for (const GableDiagram& d : diagrams) sum += d.At(list, x);
+    return CheckFinite(sum);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TBaseRamen::MomentField> Tyamagata_pin::ExactMoments() const {
+  auto field = std::make_unique<GableField>();
+  if (FLoadCount == 0) return field;
   double k = 0, alpha = 0;
   FrameConstants(*this, k, alpha);
-  std::vector<GableDiagram> diagrams;
-  diagrams.reserve(static_cast<std::size_t>(FLoadCount));
-  for (int n = 0; n < FLoadCount; ++n) diagrams.push_back(DiagramOf(*this, LoadAt(n), k, alpha));
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  for (int n = 0; n < FLoadCount; ++n) {
+    field->diagrams.push_back(DiagramOf(*this, *FLoads[static_cast<std::size_t>(n)], k, alpha));
+  }
+  return field;
+}
+
+void Tyamagata_pin::Compute() {
+  if (FLoadCount == 0) return;
+  const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
     count = std::clamp(count, 0, which <= kListLeftBeam ? kMaxBeamPoints : kMaxColumnPoints);
-    for (int j = 0; j < count; ++j) {
-      double sum = 0.0;
-      for (const GableDiagram& d : diagrams) sum += d.At(which, 5.0 * j);
-      list[j] = ToSingle(CheckFinite(sum));
-    }
+    for (int j = 0; j < count; ++j) list[j] = ToSingle(moments->At(which, 5.0 * j));
   };
   fill(FBeamMoments.data(), FBeamPoints, kListBeam);
   fill(FLeftBeamMoments.data(), FBeamPoints, kListLeftBeam);
   fill(FRightColumnMoments.data(), FColumnPoints, kListRightColumn);
   fill(FLeftColumnMoments.data(), FColumnPoints, kListLeftColumn);
-}
-
-double Tyamagata_pin::MomentAt(int list, double x) const {
-  if (FLoadCount == 0) return 0.0;
-  double k = 0, alpha = 0;
-  FrameConstants(*this, k, alpha);
-  double sum = 0.0;
-  for (int n = 0; n < FLoadCount; ++n) {
-    sum += DiagramOf(*this, *FLoads[static_cast<std::size_t>(n)], k, alpha).At(list, x);
-  }
-  return CheckFinite(sum);
 }
 
 std::vector<double> Tyamagata_pin::LoadPointsOn(int list) const {

@@ -18,7 +18,7 @@ class Tyamagata_pin : public TBaseRamen {
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
-  double MomentAt(int list, double x) const override;
+  std::unique_ptr<MomentField> ExactMoments() const override;
   std::vector<double> LoadPointsOn(int list) const override;
   bool ColumnListsFromBase() const override { return true; }
   std::vector<AppliedForce> AppliedForces() const override;

@@ -49,7 +49,20 @@ void TBaseRamen::Calculate() {
   Compute();
 }
 
-double TBaseRamen::MomentAt(int, double) const { return 0.0; }
+namespace {
+
+class ZeroField : public TBaseRamen::MomentField {
+ public:
+  double At(int, double) const override { return 0.0; }
+};
+
+}  // namespace
+
+std::unique_ptr<TBaseRamen::MomentField> TBaseRamen::ExactMoments() const {
+  return std::make_unique<ZeroField>();
+}
+
+double TBaseRamen::MomentAt(int list, double x) const { return ExactMoments()->At(list, x); }
 
 std::vector<double> TBaseRamen::LoadPointsOn(int) const { return {}; }
 
@@ -82,6 +95,10 @@ int TBaseRamen::ListMemberLength(int list) const {
 }
 
 TBaseRamen::Extreme TBaseRamen::LargestMoment(int list) const {
+  return LargestMoment(list, *ExactMoments());
+}
+
+TBaseRamen::Extreme TBaseRamen::LargestMoment(int list, const MomentField& moments) const {
   Extreme best;
   const auto consider = [&best](double value, double at) {
     if (std::fabs(value) > std::fabs(best.value)) best = {value, at};
@@ -99,15 +116,19 @@ TBaseRamen::Extreme TBaseRamen::LargestMoment(int list) const {
   }
   for (int j = 0; j < count; ++j) consider(values[j], 5.0 * j);
   const double length = ListMemberLength(list);
-  consider(MomentAt(list, 0.0), 0.0);
-  consider(MomentAt(list, length), length);
+  consider(moments.At(list, 0.0), 0.0);
+  consider(moments.At(list, length), length);
   for (double at : LoadPointsOn(list)) {
-    if (at >= 0.0 && at <= length) consider(MomentAt(list, at), at);
+    if (at >= 0.0 && at <= length) consider(moments.At(list, at), at);
   }
   return best;
 }
 
 TBaseRamen::Reactions TBaseRamen::SupportReactions() const {
+  return SupportReactions(*ExactMoments());
+}
+
+TBaseRamen::Reactions TBaseRamen::SupportReactions(const MomentField& moments) const {
   Reactions r;
   // The thrust from the column's moment just above its pinned base: M(y) = -H y there,
   // with y in m above the base.
@@ -115,8 +136,8 @@ TBaseRamen::Reactions TBaseRamen::SupportReactions() const {
   const double step = 0.001;  // cm
   const auto thrust = [&](int list) {
     const bool fromBase = ColumnListsFromBase();
-    const double base = MomentAt(list, fromBase ? 0.0 : column);
-    const double above = MomentAt(list, fromBase ? step : column - step);
+    const double base = moments.At(list, fromBase ? 0.0 : column);
+    const double above = moments.At(list, fromBase ? step : column - step);
     return -(above - base) / (step * 0.01);
   };
   r.Ha = thrust(kListLeftColumn);

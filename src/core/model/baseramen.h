@@ -59,9 +59,20 @@ class TBaseRamen {
   static constexpr int kListRightColumn = 2;
   static constexpr int kListLeftColumn = 3;
 
-  // The moment (kN·m) of all loads at x cm along the member of list `list`, in the lists'
-  // sign and direction, from unrounded values. Frame types without it give 0.
-  virtual double MomentAt(int list, double x) const;
+  // The exact moments of all loads for the present geometry, sections and loads: each
+  // load's diagram worked out once, so that any number of points read cheaply. At(list, x)
+  // is the moment (kN·m) at x cm along the member of list `list`, in the lists' sign and
+  // direction, from unrounded values. A field describes the model as it was when it was
+  // made; make a new one after any change.
+  class MomentField {
+   public:
+    virtual ~MomentField() = default;
+    virtual double At(int list, double x) const = 0;
+  };
+  // Frame types without exact moments give a field of zeros.
+  virtual std::unique_ptr<MomentField> ExactMoments() const;
+  // One point of the field, for a caller that needs only a few.
+  double MomentAt(int list, double x) const;
   // The places (cm along the member, as the list counts) where a point load stands.
   virtual std::vector<double> LoadPointsOn(int list) const;
   // Whether the column lists run from the base up (else from the top down).
@@ -91,12 +102,14 @@ class TBaseRamen {
     double at = 0;
   };
   Extreme LargestMoment(int list) const;
+  Extreme LargestMoment(int list, const MomentField& moments) const;
   // The reactions of both bases summed over all loads: V positive upward, H positive
   // toward +x, kN. "a" is the left base, "e" the right one.
   struct Reactions {
     double Va = 0, Ha = 0, Ve = 0, He = 0;
   };
   Reactions SupportReactions() const;
+  Reactions SupportReactions(const MomentField& moments) const;
 
   // ---- shared behaviour ------------------------------------------------------------
   // Fits every load's points to the geometry; frame types run this first, then their rules.
@@ -202,7 +215,8 @@ class TBaseRamen {
   std::array<LoadCase, kMaxLoads> FLoadCases{};  // aligned with FLoads; None past the last
   bool FHeavySnow = false;
 
-  void AppendSummaryBlocks(std::string& report, const Extreme* largest) const;
+  void AppendSummaryBlocks(std::string& report, const MomentField& moments,
+                           const Extreme* largest) const;
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
   std::vector<std::string> FExtensionLines;

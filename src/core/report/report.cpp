@@ -175,8 +175,10 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
     line(kSeparator);
   }
 
+  // The exact moments are worked out once for all the lines below.
+  const std::unique_ptr<MomentField> moments = ExactMoments();
   Extreme largest[4];
-  for (int list = 0; list < 4; ++list) largest[list] = LargestMoment(list);
+  for (int list = 0; list < 4; ++list) largest[list] = LargestMoment(list, *moments);
   AppendMomentBlock(report, FBeamMoments.data(), UsedEntries(FBeamMoments, FBeamPoints),
                     largest[kListBeam].value, "▼梁（右）の最大モーメント",
                     "▼梁（右）のモーメント一覧(pt/5cm)", true);
@@ -190,14 +192,15 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
                     UsedEntries(FLeftColumnMoments, FColumnPoints), largest[kListLeftColumn].value,
                     "▼左柱の最大モーメント", "▼左柱のモーメント一覧(pt/5cm)", false);
 
-  AppendSummaryBlocks(report, largest);
+  AppendSummaryBlocks(report, *moments, largest);
 
   text = std::move(report);
 }
 
 // The blocks that close the sheet: the loads as entered, the node moments and each
 // member's largest moment, the reactions, and the sign conventions and assumptions.
-void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest) const {
+void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& moments,
+                                     const Extreme* largest) const {
   const auto line = [&report](const std::string& s) {
     report += s;
     report += kCrLf;
@@ -212,12 +215,12 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
   line("▼節点モーメント");
   const bool gable = !ListMemberName(kListLeftBeam).empty();
   if (gable) {
-    line("左の軒 (左梁の軒の端)," + kn(MomentAt(kListLeftBeam, 0.0)) + kMomentUnit);
-    line("棟," + kn(MomentAt(kListLeftBeam, FBeamLength)) + kMomentUnit);
-    line("右の軒 (右梁の軒の端)," + kn(MomentAt(kListBeam, FBeamLength)) + kMomentUnit);
+    line("左の軒 (左梁の軒の端)," + kn(moments.At(kListLeftBeam, 0.0)) + kMomentUnit);
+    line("棟," + kn(moments.At(kListLeftBeam, FBeamLength)) + kMomentUnit);
+    line("右の軒 (右梁の軒の端)," + kn(moments.At(kListBeam, FBeamLength)) + kMomentUnit);
   } else {
-    line("左の隅 (梁の左端)," + kn(MomentAt(kListBeam, 0.0)) + kMomentUnit);
-    line("右の隅 (梁の右端)," + kn(MomentAt(kListBeam, FBeamLength)) + kMomentUnit);
+    line("左の隅 (梁の左端)," + kn(moments.At(kListBeam, 0.0)) + kMomentUnit);
+    line("右の隅 (梁の右端)," + kn(moments.At(kListBeam, FBeamLength)) + kMomentUnit);
   }
   for (int list : {kListLeftColumn, kListLeftBeam, kListBeam, kListRightColumn}) {
     const std::string name = ListMemberName(list);
@@ -229,7 +232,7 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
 
   AppendAnalysisBlocks(*this, report);
 
-  const Reactions r = SupportReactions();
+  const Reactions r = SupportReactions(moments);
   line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");
   line("左の支点 V," + kn(r.Va) + " [kN]");
   line("左の支点 H," + kn(r.Ha) + " [kN]");

@@ -132,6 +132,8 @@ void TForm1::base_loadB1Click(QObject*) {
   rm_columnE->setText(Num(FModel->GetColumnLength()));
   rm_heightE->setText(Num(FModel->GetHeight()));
   rm_widthE->setText(Num(FModel->GetWidth()));
+  for (QLineEdit* edit : {rm_beamE, rm_columnE, rm_heightE, rm_widthE}) AcceptInput(edit);
+  UpdateLoadLimits();
 
   bc_columnE->setText(U(columnName));
   bc_beamE->setText(U(beamName));

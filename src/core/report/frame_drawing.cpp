@@ -1,13 +1,17 @@
 #include "report/frame_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "frames/mirror.h"
+#include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
 #include "model/baseramen.h"
+#include "model/combinations.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
@@ -390,9 +394,10 @@ DiagramLabels DiagramLabelsFromLists(const TBaseRamen& m) {
   return l;
 }
 
-void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
-  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
-  model.Calculate();
+namespace {
+
+// The diagram of the moment lists as they stand (the model calculated, or its lists set).
+void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
   const DiagramLabels labels = given ? *given : DiagramLabelsFromLists(model);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
   const int beamPoints = std::clamp(model.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
@@ -412,6 +417,95 @@ void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, co
   const drawing::DiagramScene scene =
       gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
   drawing::DrawDiagramScene(bitmap, scene, scale);
+}
+
+// A frame of type Base whose moment lists can be set from outside: the combination's
+// lists are sums the frame's own calculation does not make.
+template <class Base>
+class ListsFrame final : public Base {
+ public:
+  using Lists = std::array<std::vector<double>, 4>;  // beam, left beam, right column, left column
+
+  Lists Read() const {
+    return {std::vector<double>(this->FBeamMoments.begin(), this->FBeamMoments.end()),
+            std::vector<double>(this->FLeftBeamMoments.begin(), this->FLeftBeamMoments.end()),
+            std::vector<double>(this->FRightColumnMoments.begin(), this->FRightColumnMoments.end()),
+            std::vector<double>(this->FLeftColumnMoments.begin(), this->FLeftColumnMoments.end())};
+  }
+  void Set(const Lists& l) {
+    auto put = [](auto& list, const std::vector<double>& v) {
+      for (std::size_t i = 0; i < list.size() && i < v.size(); ++i) list[i] = static_cast<float>(v[i]);
+    };
+    put(this->FBeamMoments, l[0]);
+    put(this->FLeftBeamMoments, l[1]);
+    put(this->FRightColumnMoments, l[2]);
+    put(this->FLeftColumnMoments, l[3]);
+  }
+};
+
+template <class Base>
+void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canvas& bitmap,
+                     DiagramScale scale) {
+  const std::vector<std::string> lines = model.SaveToLines();
+  ListsFrame<Base> frame;
+  using Lists = typename ListsFrame<Base>::Lists;
+  Lists sum;
+  // Each load of the combination calculated alone, as entered or mirrored, and added in
+  // with its factor: the moments are linear in the loads.
+  for (const CombinationTerm& t : TermsOf(combination, model)) {
+    frame.LoadFromLines(lines);
+    frame.ClearLoads();
+    TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetLoad(t.load)) : model.GetLoad(t.load);
+    frame.AddLoad(load);
+    frame.Calculate();
+    const Lists one = frame.Read();
+    for (std::size_t l = 0; l < one.size(); ++l) {
+      sum[l].resize(one[l].size(), 0.0);
+      for (std::size_t i = 0; i < one[l].size(); ++i) sum[l][i] += t.factor * one[l][i];
+    }
+  }
+  frame.LoadFromLines(lines);
+  frame.Calculate();  // the point counts of the frame
+  frame.Set(sum);
+  DrawCalculatedDiagram(frame, bitmap, scale, nullptr);
+}
+
+}  // namespace
+
+void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
+  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  model.Calculate();
+  DrawCalculatedDiagram(model, bitmap, scale, given);
+}
+
+void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale) {
+  if (name == kAllLoadsDiagram) {
+    DrawMomentDiagram(model, bitmap, scale);
+    return;
+  }
+  const std::vector<LoadCombination> combinations = MakeCombinations(model);
+  const LoadCombination* found = nullptr;
+  std::string names;
+  for (const LoadCombination& c : combinations) {
+    if (c.name == name) found = &c;
+    names += "、「" + c.name + "」";
+  }
+  if (!found) {
+    if (combinations.empty()) {
+      throw Error("荷重の組合せ「" + name + "」はありません。この設計の荷重には種別がないので、組合せは「" +
+                  std::string(kAllLoadsDiagram) + "」だけです。");
+    }
+    throw Error("荷重の組合せ「" + name + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
+                names + "です。");
+  }
+  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  if (dynamic_cast<const Tyamagata_pin*>(&model)) {
+    DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale);
+  } else if (dynamic_cast<const Tmongata_pin*>(&model)) {
+    DrawCombination<Tmongata_pin>(model, *found, bitmap, scale);
+  } else {
+    throw Error("この架構の組合せの図は描けません（" + model.GetKindName() + "）。");
+  }
 }
 
 void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {

@@ -72,10 +72,13 @@ expect_refused "two files" results "$DESIGN" "$DESIGN"
 expect_refused "unknown option" results --pretty "$DESIGN"
 sed '7s/^\(1,[^,]*,[^,]*,[^,]*,\)[^,]*/\10/' "$DESIGN" >no-ix.rfd
 expect_refused "column without Ix" results no-ix.rfd
-# The file's loads are taken as they stand: a beam load beyond the span is refused.
+# The design is opened as report opens it: a beam load beyond the span is fitted to the
+# span, and the notice says so.
 sed 's/^LoadObject,P1,0,10000,10000,300,300,0,/LoadObject,P1,0,10000,10000,900,900,0,/' "$DESIGN" >beyond.rfd
 grep -q '900,900' beyond.rfd || fail "fixture edit for the load beyond the span did not apply"
-expect_refused "load beyond the span" results beyond.rfd
+"$FREMOA" results beyond.rfd >beyond.json 2>err.txt || fail "load beyond the span: exit $?"
+grep -q '"start_cm":600,"end_cm":600' beyond.json || fail "load beyond the span: not fitted to the span"
+grep -q '^fremoa: .*P1.*900～900→600～600' err.txt || fail "load beyond the span: notice $(cat err.txt)"
 
 if [ $failures -ne 0 ]; then
   echo "$failures failure(s)" >&2

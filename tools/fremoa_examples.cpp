@@ -18,6 +18,7 @@
 #include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
 #include "model/baseramen.h"
+#include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "platform/cp932.h"
 #include "platform/errors.h"
@@ -36,33 +37,34 @@ const fremoa::Tkouzai& Section(const fremoa::TkouzaiList& table, const std::stri
   throw fremoa::Error("鋼材表にありません: " + name);
 }
 
-// A load as the load page builds it: kN times 1000, one point or two.
+// A load as the load page builds it: kN times 1000, one point or two, and its case.
 void AddLoad(TBaseRamen& model, const std::string& name, int kind, double kN,
-             const std::vector<int>& points, int member) {
+             const std::vector<int>& points, int member, fremoa::LoadCase loadCase = fremoa::LoadCase::None) {
   std::string line;
   fremoa::MakeLoadLine(name, static_cast<std::uint8_t>(kind),
                        {static_cast<int>(kN * 1000.0 + (kN < 0 ? -0.5 : 0.5))}, points,
                        static_cast<std::uint8_t>(member), line);
   TLoadObject load;
   load.SetStrings(line);
-  if (!model.AddLoad(load)) throw fremoa::Error("荷重が多すぎます: " + name);
+  if (!model.AddLoad(load, loadCase)) throw fremoa::Error("荷重が多すぎます: " + name);
 }
 
-// A portal 6 m wide and 3.5 m high: a roof load and a secondary beam on the beam, wind
-// on the left column and a horizontal force on the right column.
+// A portal 6 m wide and 3.5 m high: a roof load and a secondary beam on the beam (fixed
+// loads), wind on the left column and a seismic horizontal force on the right column.
 std::unique_ptr<TBaseRamen> Portal(const fremoa::TkouzaiList& hShapes) {
   auto m = std::make_unique<fremoa::Tmongata_pin>();
   m->SetWidth(600);
   m->SetHeight(350);
   m->SetBeam(Section(hShapes, "H-300×150×6.5×9"));
   m->SetColumn(Section(hShapes, "H-200×200×8×12"));
-  AddLoad(*m, "屋根の固定荷重", TLoadObject::kDistributed, 6, {0, 600}, TLoadObject::kBeam);
-  AddLoad(*m, "小梁からの荷重", TLoadObject::kConcentrated, 15, {200}, TLoadObject::kBeam);
+  using fremoa::LoadCase;
+  AddLoad(*m, "屋根の固定荷重", TLoadObject::kDistributed, 6, {0, 600}, TLoadObject::kBeam, LoadCase::G);
+  AddLoad(*m, "小梁からの荷重", TLoadObject::kConcentrated, 15, {200}, TLoadObject::kBeam, LoadCase::G);
   // Wind from the left pushes the left column to the right (+x): a negative value.
   AddLoad(*m, "風圧力（左から）", TLoadObject::kDistributed, -2, {0, 350},
-          TLoadObject::kLeftColumn);
+          TLoadObject::kLeftColumn, LoadCase::W);
   // A positive concentrated column load of the portal acts to the left (-x).
-  AddLoad(*m, "水平荷重", TLoadObject::kConcentrated, 5, {300}, TLoadObject::kRightColumn);
+  AddLoad(*m, "水平荷重", TLoadObject::kConcentrated, 5, {300}, TLoadObject::kRightColumn, LoadCase::K);
   return m;
 }
 
@@ -85,8 +87,11 @@ std::unique_ptr<TBaseRamen> Gable(const fremoa::TkouzaiList& hShapes) {
 }
 
 // A gable of 12 m span, eaves 4 m, ridge 5.5 m, under 20 loads that between them take
-// every load case of the gable frame: the largest design the window can hold, used to
-// measure the speed of a full calculation and report.
+// every kind of load the gable frame computes: the largest design the window can hold,
+// used to measure the speed of a full calculation and report. The loads have their
+// cases; the half-span snow loads (alternatives to the full snow load, not additions to
+// it) and the crane's horizontal forces belong to no case of the combinations and are
+// left 未分類, so that they count in 全荷重 only.
 std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   auto m = std::make_unique<fremoa::Tyamagata_pin>();
   m->SetWidth(1200);
@@ -95,28 +100,28 @@ std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   m->SetBeam(Section(hShapes, "H-400×200×8×13"));
   m->SetColumn(Section(hShapes, "H-350×175×7×11"));
   using L = TLoadObject;
-  AddLoad(*m, "屋根の固定荷重", L::kDistributed, 3, {0, 1200}, L::kBeam);
-  AddLoad(*m, "積雪荷重（全面）", L::kDistributed, 4, {0, 1200}, L::kBeam);
+  AddLoad(*m, "屋根の固定荷重", L::kDistributed, 3, {0, 1200}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "積雪荷重（全面）", L::kDistributed, 4, {0, 1200}, L::kBeam, fremoa::LoadCase::S);
   AddLoad(*m, "積雪荷重（左半分）", L::kDistributed, 2, {0, 600}, L::kBeam);
   AddLoad(*m, "積雪荷重（右半分）", L::kDistributed, 2, {600, 1200}, L::kBeam);
-  AddLoad(*m, "母屋1", L::kConcentrated, 6, {150}, L::kBeam);
-  AddLoad(*m, "母屋2", L::kConcentrated, 6, {300}, L::kBeam);
-  AddLoad(*m, "母屋3", L::kConcentrated, 6, {450}, L::kBeam);
-  AddLoad(*m, "棟の荷重", L::kConcentrated, 8, {600}, L::kBeam);
-  AddLoad(*m, "母屋4", L::kConcentrated, 6, {750}, L::kBeam);
-  AddLoad(*m, "母屋5", L::kConcentrated, 6, {900}, L::kBeam);
-  AddLoad(*m, "母屋6", L::kConcentrated, 6, {1050}, L::kBeam);
-  AddLoad(*m, "吊り荷重", L::kConcentrated, -3, {333}, L::kBeam);
+  AddLoad(*m, "母屋1", L::kConcentrated, 6, {150}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "母屋2", L::kConcentrated, 6, {300}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "母屋3", L::kConcentrated, 6, {450}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "棟の荷重", L::kConcentrated, 8, {600}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "母屋4", L::kConcentrated, 6, {750}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "母屋5", L::kConcentrated, 6, {900}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "母屋6", L::kConcentrated, 6, {1050}, L::kBeam, fremoa::LoadCase::G);
+  AddLoad(*m, "吊り荷重", L::kConcentrated, -3, {333}, L::kBeam, fremoa::LoadCase::P);
   // Wind from the left: toward +x on the left side, suction on the right side.
-  AddLoad(*m, "風圧力（左柱）", L::kDistributed, -1.8, {0, 400}, L::kLeftColumn);
-  AddLoad(*m, "風圧力（左屋根面）", L::kDistributed, -0.9, {401, 550}, L::kLeftColumn);
-  AddLoad(*m, "風圧力（右柱）", L::kDistributed, -1.2, {0, 400}, L::kRightColumn);
-  AddLoad(*m, "風圧力（右屋根面）", L::kDistributed, -0.6, {401, 550}, L::kRightColumn);
+  AddLoad(*m, "風圧力（左柱）", L::kDistributed, -1.8, {0, 400}, L::kLeftColumn, fremoa::LoadCase::W);
+  AddLoad(*m, "風圧力（左屋根面）", L::kDistributed, -0.9, {401, 550}, L::kLeftColumn, fremoa::LoadCase::W);
+  AddLoad(*m, "風圧力（右柱）", L::kDistributed, -1.2, {0, 400}, L::kRightColumn, fremoa::LoadCase::W);
+  AddLoad(*m, "風圧力（右屋根面）", L::kDistributed, -0.6, {401, 550}, L::kRightColumn, fremoa::LoadCase::W);
   // A concentrated column load of the gable acts toward +x when positive.
   AddLoad(*m, "クレーン水平力（左）", L::kConcentrated, 4, {300}, L::kLeftColumn);
   AddLoad(*m, "クレーン水平力（右）", L::kConcentrated, 4, {300}, L::kRightColumn);
-  AddLoad(*m, "地震力（左柱）", L::kConcentrated, 5, {400}, L::kLeftColumn);
-  AddLoad(*m, "地震力（右柱）", L::kConcentrated, 5, {400}, L::kRightColumn);
+  AddLoad(*m, "地震力（左柱）", L::kConcentrated, 5, {400}, L::kLeftColumn, fremoa::LoadCase::K);
+  AddLoad(*m, "地震力（右柱）", L::kConcentrated, 5, {400}, L::kRightColumn, fremoa::LoadCase::K);
   return m;
 }
 

@@ -123,10 +123,19 @@ int CmdCsv(const Args& args) {
 
 int CmdDraw(const Args& given) {
   // --scale auto|fixed: the diagram's ordinates (auto: the largest moment 60 px long).
+  // --combination NAME: the diagram of that load combination instead of all loads.
   Args args;
   DiagramScale scale = DiagramScale::Auto;
+  bool hasCombination = false;
+  std::string combination;
   for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i] != "--scale") {
+    if (given[i] == "--combination") {
+      if (i + 1 >= given.size()) {
+        return Fail("--combination の後に荷重の組合せの名前 (例: \"短期 暴風時 左から\") を指定してください。");
+      }
+      hasCombination = true;
+      combination = given[++i];
+    } else if (given[i] != "--scale") {
       args.push_back(given[i]);
     } else if (i + 1 < given.size() && (given[i + 1] == "auto" || given[i + 1] == "fixed")) {
       scale = given[++i] == "auto" ? DiagramScale::Auto : DiagramScale::Fixed;
@@ -137,7 +146,10 @@ int CmdDraw(const Args& given) {
   Options o;
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
-  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] [--scale auto|fixed] FILE.rfd OUT.png");
+  if (o.files.size() != 2) {
+    return Fail("使い方: fremoa draw [--load N | --combination NAME] [--scale auto|fixed] FILE.rfd OUT.png");
+  }
+  if (o.hasLoad && hasCombination) return Fail("--load と --combination は一緒に指定できません。");
   RequireOutputIsNotInput(o.files[0], o.files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
@@ -151,7 +163,11 @@ int CmdDraw(const Args& given) {
     model->DrawLoad(bitmap, o.load);
   } else {
     if (!HasSections(*model)) return Fail(kNoSection);
-    DrawMomentDiagram(*model, bitmap, scale);
+    if (hasCombination) {
+      DrawCombinationDiagram(*model, combination, bitmap, scale);
+    } else {
+      DrawMomentDiagram(*model, bitmap, scale);
+    }
   }
   QByteArray png;
   QBuffer buffer(&png);

@@ -1,11 +1,11 @@
-// results: a design file's member forces, reactions and displacements as JSON on stdout.
+// results: a design file's member forces, reactions and displacements, for all loads and
+// for every load combination, as JSON on stdout.
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "analysis/frame_analysis.h"
-#include "analysis/from_model.h"
+#include "analysis/design_states.h"
 #include "cli/commands.h"
 #include "frames/frametypes.h"
 #include "report/results_json.h"
@@ -21,7 +21,7 @@ int CmdResults(const Args& args) {
   }
   std::string json;
   try {
-    json = ResultsJson(*model, analysis::Analyse(analysis::FrameOf(*model)));
+    json = ResultsJson(*model, analysis::AnalyseStates(*model));
   } catch (const std::invalid_argument& e) {
     return Fail(std::string("応力を計算できません: ") + e.what());
   }

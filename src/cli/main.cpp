@@ -27,11 +27,13 @@ const char* const kUsage =
     "                                           計算書を標準出力に書きます\n"
     "  fremoa csv [--expressions] FILE.rfd OUT.csv\n"
     "                                           計算書をカンマテキストで書き出します\n"
-    "  fremoa draw [--load N] [--scale auto|fixed] FILE.rfd OUT.png\n"
-    "                                           モーメント図 (または荷重 N) を 800×600 の画像にします\n"
+    "  fremoa draw [--load N | --combination NAME] [--scale auto|fixed] FILE.rfd OUT.png\n"
+    "                                           モーメント図 (または荷重 N、荷重の組合せ NAME の図) を\n"
+    "                                           800×600 の画像にします\n"
     "  fremoa pdf [--expressions] FILE.rfd OUT.pdf\n"
     "                                           図と計算書を A4 の PDF にします\n"
-    "  fremoa results FILE.rfd                  応力・変位を JSON で標準出力に書きます\n"
+    "  fremoa results FILE.rfd                  応力・変位 (全荷重と荷重の組合せごと) を JSON で\n"
+    "                                           標準出力に書きます\n"
     "  fremoa eval EXPR                         計算式の値を書きます\n"
     "  fremoa --help | --version\n";
 

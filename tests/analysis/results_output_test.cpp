@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/design_states.h"
 #include "analysis/frame_analysis.h"
 #include "analysis/from_model.h"
 #include "analysis_support.h"
 #include "frames/frametypes.h"
+#include "model/loadcase.h"
 #include "platform/numfmt.h"
 #include "report/forces_sheet.h"
 #include "report/results_json.h"
@@ -43,10 +45,12 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
     SCOPED_TRACE(c.file);
     auto model = LoadDesignFile(Example(c.file));
     const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*model));
-    const std::string text = ResultsJson(*model, a);
+    const analysis::DesignStates states = analysis::AnalyseStates(*model);
+    const std::string text = ResultsJson(*model, states);
     const Json j = Json::parse(text);
     ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j.size(), 7u);
+    EXPECT_EQ(j.size(), 8u);
+    EXPECT_EQ(j["heavy_snow"], model->GetHeavySnow());
     EXPECT_EQ(j["frame"], c.frame);
     EXPECT_EQ(j["units"], Json::parse(R"({"length": "m", "force": "kN", "moment": "kN·m", "displacement": "mm"})"));
     EXPECT_EQ(j["E_kN_per_mm2"], 205);
@@ -80,9 +84,24 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
       EXPECT_EQ(l["start_cm"], load.Getpoint(0));
       EXPECT_EQ(l["end_cm"], load.Getpoint(1));
       EXPECT_TRUE(l["text"].is_string() && !l["text"].get<std::string>().empty());
+      const std::string letter = LoadCaseLetter(model->GetLoadCase(i));
+      EXPECT_EQ(l["case"], letter.empty() ? Json(nullptr) : Json(letter));
     }
 
-    ASSERT_EQ(j["results"].size(), 1u);
+    // 全荷重, then one entry per combination and direction, all at the same points.
+    ASSERT_EQ(j["results"].size(), states.states.size());
+    for (std::size_t e = 1; e < states.states.size(); ++e) {
+      const Json& r = j["results"][e];
+      EXPECT_EQ(r["name"], states.states[e].name);
+      EXPECT_TRUE(r["mirrored"].is_boolean());
+      EXPECT_FALSE(r["factors"].empty());
+      for (const auto& [key, value] : r["members"].items()) {
+        ASSERT_EQ(value.size(), j["results"][0]["members"][key].size()) << key;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+          EXPECT_EQ(value[i]["s"], j["results"][0]["members"][key][i]["s"]);
+        }
+      }
+    }
     const Json& r = j["results"][0];
     EXPECT_EQ(r["name"], "全荷重");
     for (const char* side : {"left", "right"}) {
@@ -115,6 +134,10 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
             loadPoints.insert(p.s2);
             if (p.point && p.s1 > 0 && p.s1 < len) pointForces.insert(p.s1);
           }
+      // A combination from the right adds the points of its mirrored loads.
+      for (const auto& group : a.frame.loads)
+        for (const auto& p : analysis::Mirrored(a.frame, group).parts)
+          if (p.member == static_cast<int>(k) && p.point && p.s1 > 0 && p.s1 < len) pointForces.insert(p.s1);
       ASSERT_GE(pts.size(), 2u);
       EXPECT_EQ(pts.front()["s"], 0);
       EXPECT_NEAR(pts.back()["s"].get<double>(), len, 1e-6);
@@ -143,6 +166,57 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
     // Bases at rest.
     EXPECT_EQ(r["members"]["left_column"][0]["ux"], 0);
     EXPECT_EQ(r["members"]["left_column"][0]["uy"], 0);
+  }
+}
+
+// One entry per combination and direction, named as on the sheet, with the non-zero
+// factors and the direction; the 多雪区域 set writes 0.35 as it is.
+TEST(ResultsJson, CombinationEntries) {
+  auto model = LoadDesignFile(Example("gable20.rfd"));
+  struct Entry {
+    const char* name;
+    const char* factors;
+    bool mirrored;
+  };
+  const std::vector<Entry> general = {
+      {"長期", R"({"G":1,"P":1})", false},
+      {"短期 積雪時", R"({"G":1,"P":1,"S":1})", false},
+      {"短期 暴風時 左から", R"({"G":1,"P":1,"W":1})", false},
+      {"短期 暴風時 右から", R"({"G":1,"P":1,"W":1})", true},
+      {"短期 地震時 左から", R"({"G":1,"P":1,"K":1})", false},
+      {"短期 地震時 右から", R"({"G":1,"P":1,"K":1})", true},
+  };
+  const std::vector<Entry> heavy = {
+      {"長期 常時", R"({"G":1,"P":1})", false},
+      {"長期 積雪時", R"({"G":1,"P":1,"S":0.7})", false},
+      {"短期 積雪時", R"({"G":1,"P":1,"S":1})", false},
+      {"短期 暴風時 左から", R"({"G":1,"P":1,"W":1})", false},
+      {"短期 暴風時 右から", R"({"G":1,"P":1,"W":1})", true},
+      {"短期 暴風時 積雪 左から", R"({"G":1,"P":1,"S":0.35,"W":1})", false},
+      {"短期 暴風時 積雪 右から", R"({"G":1,"P":1,"S":0.35,"W":1})", true},
+      {"短期 地震時 左から", R"({"G":1,"P":1,"S":0.35,"K":1})", false},
+      {"短期 地震時 右から", R"({"G":1,"P":1,"S":0.35,"K":1})", true},
+  };
+  for (bool heavySnow : {false, true}) {
+    model->SetHeavySnow(heavySnow);
+    const std::string text = ResultsJson(*model, analysis::AnalyseStates(*model));
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(j["heavy_snow"], heavySnow);
+    const std::vector<Entry>& want = heavySnow ? heavy : general;
+    ASSERT_EQ(j["results"].size(), want.size() + 1);
+    EXPECT_EQ(j["results"][0]["name"], "全荷重");
+    EXPECT_FALSE(j["results"][0].contains("factors"));
+    for (std::size_t e = 0; e < want.size(); ++e) {
+      const auto& r = j["results"][e + 1];
+      EXPECT_EQ(r["name"], want[e].name);
+      EXPECT_EQ(r["factors"].dump(), want[e].factors) << want[e].name;
+      EXPECT_EQ(r["mirrored"], want[e].mirrored) << want[e].name;
+      // The text as written, not merely a number that parses to 0.35.
+      EXPECT_NE(text.find(std::string(R"("name":")") + want[e].name + R"(","factors":)" + want[e].factors +
+                          R"(,"mirrored":)" + (want[e].mirrored ? "true" : "false")),
+                std::string::npos)
+          << want[e].name;
+    }
   }
 }
 

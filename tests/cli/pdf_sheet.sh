@@ -89,6 +89,14 @@ grep -q '曲げモーメント' p1.txt || fail "portal p1: no moment diagram"
 cmp -s auto.png auto2.png || fail "draw: auto is not the default"
 cmp -s auto.png fixed.png && fail "draw: fixed and auto are the same picture"
 
+# ---- draw --combination ------------------------------------------------------------
+"$FREMOA" draw --combination "短期 暴風時 右から" "$SRC/examples/portal.rfd" right.png || fail "draw --combination"
+"$FREMOA" draw --combination "短期 暴風時 左から" "$SRC/examples/portal.rfd" left.png || fail "draw --combination left"
+"$FREMOA" draw --combination "全荷重" "$SRC/examples/portal.rfd" all.png || fail "draw --combination 全荷重"
+cmp -s all.png auto.png || fail "draw: 全荷重 is not the plain diagram"
+cmp -s left.png right.png && fail "draw: both wind directions give the same picture"
+cmp -s left.png auto.png && fail "draw: a combination gives the picture of all loads"
+
 # ---- bad input ---------------------------------------------------------------------
 expect_refused() {
   local what=$1
@@ -105,6 +113,11 @@ expect_refused "pdf missing file" pdf nothere.rfd x.pdf
 expect_refused "draw bad scale" draw --scale big "$SRC/examples/portal.rfd" y.png
 expect_refused "draw scale without value" draw "$SRC/examples/portal.rfd" y.png --scale
 grep -q 'auto' err.txt || fail "draw --scale: message does not name the choices"
+expect_refused "draw unknown combination" draw --combination "短期 積雪時" "$SRC/examples/portal.rfd" y.png
+grep -q '「長期」、「短期 暴風時 左から」' err.txt || fail "draw --combination: message does not list the names: $(cat err.txt)"
+[ -e y.png ] && fail "draw: a refused combination left a file"
+expect_refused "draw combination without name" draw "$SRC/examples/portal.rfd" y.png --combination
+expect_refused "draw load and combination" draw --load 0 --combination 長期 "$SRC/examples/portal.rfd" y.png
 
 [ $failures -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "pdf_sheet: ok"

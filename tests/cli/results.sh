@@ -41,6 +41,25 @@ for example in portal gable gable20; do
   fi
 done
 
+# The portal example's loads have cases (G, W, K): 全荷重, then one entry per combination
+# and direction, each with its factors and direction.
+for entry in \
+  '"name":"長期","factors":{"G":1,"P":1},"mirrored":false' \
+  '"name":"短期 暴風時 左から","factors":{"G":1,"P":1,"W":1},"mirrored":false' \
+  '"name":"短期 暴風時 右から","factors":{"G":1,"P":1,"W":1},"mirrored":true' \
+  '"name":"短期 地震時 左から","factors":{"G":1,"P":1,"K":1},"mirrored":false' \
+  '"name":"短期 地震時 右から","factors":{"G":1,"P":1,"K":1},"mirrored":true'; do
+  grep -qF "$entry" portal.json || fail "results portal: no entry $entry"
+done
+[ "$(grep -o '"name":"[^"]*","\(factors\|reactions\)' portal.json | cut -d'"' -f4 | tr '\n' '|')" = \
+  "全荷重|長期|短期 暴風時 左から|短期 暴風時 右から|短期 地震時 左から|短期 地震時 右から|" ] ||
+  fail "results portal: entries $(grep -o '"name":"[^"]*","\(factors\|reactions\)' portal.json)"
+grep -q '"heavy_snow":false,"results"' portal.json || fail "results portal: no heavy_snow"
+grep -q '"case":"W"}' portal.json || fail "results portal: no case on the loads"
+# A design without cases: every load's case is null, and 全荷重 is the only entry.
+grep -q '"case":null' gable.json || fail "results gable: loads without case"
+[ "$(grep -o '"reactions"' gable.json | wc -l)" -eq 1 ] || fail "results gable: more than 全荷重"
+
 "$FREMOA" results "$DESIGN" >fixture.json 2>err.txt || fail "results fixture: exit $?"
 grep -q '"loads":\[{"name":"P1","kind":0,"member":0,"size_N":10000,"start_cm":300,"end_cm":300,' fixture.json ||
   fail "results fixture: first load: $(grep -o '"loads":.\{0,120\}' fixture.json)"
@@ -53,10 +72,13 @@ expect_refused "two files" results "$DESIGN" "$DESIGN"
 expect_refused "unknown option" results --pretty "$DESIGN"
 sed '7s/^\(1,[^,]*,[^,]*,[^,]*,\)[^,]*/\10/' "$DESIGN" >no-ix.rfd
 expect_refused "column without Ix" results no-ix.rfd
-# The file's loads are taken as they stand: a beam load beyond the span is refused.
+# The design is opened as report opens it: a beam load beyond the span is fitted to the
+# span, and the notice says so.
 sed 's/^LoadObject,P1,0,10000,10000,300,300,0,/LoadObject,P1,0,10000,10000,900,900,0,/' "$DESIGN" >beyond.rfd
 grep -q '900,900' beyond.rfd || fail "fixture edit for the load beyond the span did not apply"
-expect_refused "load beyond the span" results beyond.rfd
+"$FREMOA" results beyond.rfd >beyond.json 2>err.txt || fail "load beyond the span: exit $?"
+grep -q '"start_cm":600,"end_cm":600' beyond.json || fail "load beyond the span: not fitted to the span"
+grep -q '^fremoa: .*P1.*900～900→600～600' err.txt || fail "load beyond the span: notice $(cat err.txt)"
 
 if [ $failures -ne 0 ]; then
   echo "$failures failure(s)" >&2

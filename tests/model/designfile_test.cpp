@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/loadcase.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
@@ -138,7 +139,8 @@ TEST(DesignFile, ReadingReplacesTheWholeModel) {
 }
 
 // After the last load line only empty lines may follow, or the block this program writes
-// there, which is kept line for line and saved back in its place.
+// there. The block is read into the model (cases, 多雪区域); lines of keys this version
+// does not know are kept and saved back after its own.
 TEST(DesignFile, ContentAfterTheLastLoad) {
   TestFrame source;
   Arrange(source);
@@ -149,28 +151,40 @@ TEST(DesignFile, ContentAfterTheLastLoad) {
   for (int i = 0; i < 60; ++i) nul += "\\x00";
   struct Case {
     V after;
-    V kept;               // the extension lines read, when accepted
+    V saved;              // what the save writes after the last load line, when accepted
+    std::string cases;    // the loads' case letters after the read ("." for 未分類)
+    bool heavySnow = false;
     std::string refusal;  // the message, when refused
   } cases[] = {
-      {{}, {}, ""},
-      {{""}, {}, ""},
-      {{"", ""}, {}, ""},
-      {{header}, {header}, ""},
-      {{header, "LoadCase,1,固定", "", "LoadObject,x,0,1,1,1,1,0,"},
-       {header, "LoadCase,1,固定", "", "LoadObject,x,0,1,1,1,1,0,"}, ""},
-      {{"", header, "a"}, {header, "a"}, ""},
-      {{"x"}, {}, "設計書ファイルの 21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「x」"},
-      {{"", " "}, {}, "22 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「 」"},
-      {{"LoadObject,extra,0,1,1,1,1,0,"}, {}, "21 行目"},
-      {{"FremoaExtension,2", "a"}, {}, "21 行目"},
-      {{std::string(100, '\0')}, {}, "21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「" + nul + "…」"},
-      {{std::string(1000, 'z')}, {}, "「" + std::string(60, 'z') + "…」"},
+      {{}, {}, "..", false, ""},
+      {{""}, {}, "..", false, ""},
+      {{"", ""}, {}, "..", false, ""},
+      // A header with nothing to say is not written back.
+      {{header}, {}, "..", false, ""},
+      {{header, "case,2,W", "later_key,x,y", "case,1,G"},
+       {header, "case,1,G", "case,2,W", "later_key,x,y"}, "GW", false, ""},
+      {{"", header, "heavy_snow,1"}, {header, "heavy_snow,1"}, "..", true, ""},
+      {{header, "heavy_snow,0", "case,1,S"}, {header, "case,1,S"}, "S.", false, ""},
+      {{"x"}, {}, "", false, "設計書ファイルの 21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「x」"},
+      {{"", " "}, {}, "", false, "22 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「 」"},
+      {{"LoadObject,extra,0,1,1,1,1,0,"}, {}, "", false, "21 行目"},
+      {{"FremoaExtension,2", "a"}, {}, "", false, "21 行目"},
+      {{std::string(100, '\0')}, {}, "", false, "21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「" + nul + "…」"},
+      {{std::string(1000, 'z')}, {}, "", false, "「" + std::string(60, 'z') + "…」"},
+      // The block's own refusals name the file's line (the header stands on line 22).
+      {{"", header, "case,1,G", "case,3,W"}, {}, "", false, "設計書ファイルの 24 行目（拡張部の 3 行目）"},
+      {{"", header, "case,1,X"}, {}, "", false, "設計書ファイルの 23 行目"},
+      {{header, "", "case,1,G"}, {}, "", false, "設計書ファイルの 22 行目"},
+      {{header, "LoadCase,1,固定"}, {}, "", false, "設計書ファイルの 22 行目"},
+      {{header, "heavy_snow,yes"}, {}, "", false, "設計書ファイルの 22 行目"},
   };
   for (const auto& c : cases) {
     V lines = good;
     lines.insert(lines.end(), c.after.begin(), c.after.end());
     TestFrame m;
     Arrange(m);
+    m.SetLoadCase(1, LoadCase::K);
+    m.SetHeavySnow(true);
     const V before = m.SaveToLines();
     if (!c.refusal.empty()) {
       try {
@@ -183,27 +197,51 @@ TEST(DesignFile, ContentAfterTheLastLoad) {
       continue;
     }
     m.LoadFromLines(lines);
-    EXPECT_EQ(m.ExtensionLines(), c.kept);
+    std::string letters;
+    for (int i = 0; i < m.GetLoadCount(); ++i) {
+      const std::string l = LoadCaseLetter(m.GetLoadCase(i));
+      letters += l.empty() ? "." : l;
+    }
+    EXPECT_EQ(letters, c.cases) << c.after.size();
+    EXPECT_EQ(m.GetHeavySnow(), c.heavySnow);
     V saved = good;
-    saved.insert(saved.end(), c.kept.begin(), c.kept.end());
+    saved.insert(saved.end(), c.saved.begin(), c.saved.end());
     EXPECT_EQ(m.SaveToLines(), saved);
   }
 
-  // Through a file: the block comes back verbatim after the last load line.
+  // Through a real file: cases and the flag come back, the unknown line stays in place
+  // behind them, and a second save writes the same bytes.
   test::TempDir dir;
   TestFrame m;
   Arrange(m);
-  m.SetExtensionLines({header, "Grade,SS400", "梁,1"});
+  m.SetLoadCase(0, LoadCase::G);
+  m.SetLoadCase(1, LoadCase::W);
+  m.SetHeavySnow(true);
+  m.SetExtensionLines({header, "grade,SS400"});
   m.SaveToFile(dir.File("ext.rfd"));
+  const V written = ReadLineFile(dir.File("ext.rfd"));
+  EXPECT_EQ(V(written.begin() + 20, written.end()),
+            (V{header, "heavy_snow,1", "case,1,G", "case,2,W", "grade,SS400"}));
   TestFrame back;
   back.LoadFromFile(dir.File("ext.rfd"));
-  EXPECT_EQ(back.ExtensionLines(), m.ExtensionLines());
-  EXPECT_EQ(ReadLineFile(dir.File("ext.rfd")).back(), "梁,1");
-  EXPECT_THROW(m.SetExtensionLines({"Grade,SS400"}), Error);
+  EXPECT_EQ(back.GetLoadCase(0), LoadCase::G);
+  EXPECT_EQ(back.GetLoadCase(1), LoadCase::W);
+  EXPECT_TRUE(back.GetHeavySnow());
+  back.SaveToFile(dir.File("again.rfd"));
+  EXPECT_EQ(ReadFileBytes(dir.File("again.rfd")), ReadFileBytes(dir.File("ext.rfd")));
+  EXPECT_THROW(m.SetExtensionLines({"grade,SS400"}), Error);
+
+  // A design without cases has no block: its file is what it always was.
+  back.SetLoadCase(0, LoadCase::None);
+  back.SetLoadCase(1, LoadCase::None);
+  back.SetHeavySnow(false);
+  back.SetExtensionLines({});
+  EXPECT_EQ(back.SaveToLines(), good);
 
   // A new design starts without one.
   back.ResetDefaults();
   EXPECT_TRUE(back.ExtensionLines().empty());
+  EXPECT_FALSE(back.GetHeavySnow());
 }
 
 TEST(DesignFile, AcceptsWhatTheFrameTypesProduce) {

@@ -99,7 +99,12 @@ TEST(PortalSheet, WorkedExampleClosingBlocks) {
   m->DrawMoments(canvas);
   std::string text;
   m->BuildReport(true, text);
-  const std::string blocks = text.substr(text.find("▼荷重一覧"));
+  std::string blocks = text.substr(text.find("▼荷重一覧"));
+  // The force and deflection blocks between the node moments and the reactions have tests
+  // of their own (ForceSheet).
+  const std::size_t forces = blocks.find("▼軸方向力・せん断力");
+  ASSERT_NE(forces, std::string::npos);
+  blocks.erase(forces, blocks.find("▼支点反力") - forces);
   EXPECT_EQ(blocks.substr(0, blocks.find("▼符号と仮定")),
             "▼荷重一覧\r\n"
             "荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き\r\n"

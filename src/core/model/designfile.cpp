@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/baseramen.h"
+#include "model/design_extension.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/linefile.h"
@@ -168,7 +169,10 @@ std::vector<std::string> TBaseRamen::SaveToLines() {
   list(FLeftColumnMoments.data(), kMaxColumnPoints);
   lines.push_back(FormatInt(FLoadCount));
   for (int i = 0; i < FLoadCount; ++i) lines.push_back(LoadAt(i).GetStrings());
-  lines.insert(lines.end(), FExtensionLines.begin(), FExtensionLines.end());
+  // The block says what the model holds now (cases, 多雪区域) and keeps the lines of
+  // keys this version does not know; nothing at all when there is nothing to say.
+  const std::vector<std::string> extension = WriteDesignExtension(*this, FExtensionLines);
+  lines.insert(lines.end(), extension.begin(), extension.end());
   return lines;
 }
 
@@ -214,6 +218,11 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
     loads[static_cast<std::size_t>(i)] = std::move(load);
   }
   std::vector<std::string> extension = in.Extension(kLineFirstLoad + loadCount);
+  DesignExtension added;
+  if (!extension.empty()) {
+    const int headerLineNo = static_cast<int>(lines.size() - extension.size()) + 1;
+    added = ParseDesignExtension(extension, loadCount, headerLineNo);
+  }
 
   // Defaults first, then the file's content; the loads are taken as they stand, without
   // fitting them to the geometry, and no geometry rule runs.
@@ -236,6 +245,7 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
   FLeftColumnMoments = leftColumnMoments;
   FLoads = std::move(loads);
   FLoadCount = loadCount;
+  ApplyDesignExtension(added, *this);
   FExtensionLines = std::move(extension);
   LoadsReplaced();
 }

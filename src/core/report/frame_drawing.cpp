@@ -1,13 +1,17 @@
 #include "report/frame_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "frames/mirror.h"
+#include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
 #include "model/baseramen.h"
+#include "model/combinations.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
@@ -377,9 +381,10 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
   return l;
 }
 
-void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
-  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
-  model.Calculate();
+namespace {
+
+// The diagram of the moment lists as they stand (the model calculated, or its lists set).
+void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
   const DiagramLabels labels = given ? *given : ExactDiagramLabels(model);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
   const int beamPoints = std::clamp(model.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
@@ -399,6 +404,138 @@ void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, co
   const drawing::DiagramScene scene =
       gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
   drawing::DrawDiagramScene(bitmap, scene, scale);
+}
+
+// A frame of type Base whose moment lists can be set from outside: the combination's
+// lists are sums the frame's own calculation does not make.
+template <class Base>
+class ListsFrame final : public Base {
+ public:
+  using Lists = std::array<std::vector<double>, 4>;  // beam, left beam, right column, left column
+
+  Lists Read() const {
+    return {std::vector<double>(this->FBeamMoments.begin(), this->FBeamMoments.end()),
+            std::vector<double>(this->FLeftBeamMoments.begin(), this->FLeftBeamMoments.end()),
+            std::vector<double>(this->FRightColumnMoments.begin(), this->FRightColumnMoments.end()),
+            std::vector<double>(this->FLeftColumnMoments.begin(), this->FLeftColumnMoments.end())};
+  }
+  void Set(const Lists& l) {
+    auto put = [](auto& list, const std::vector<double>& v) {
+      for (std::size_t i = 0; i < list.size() && i < v.size(); ++i) list[i] = static_cast<float>(v[i]);
+    };
+    put(this->FBeamMoments, l[0]);
+    put(this->FLeftBeamMoments, l[1]);
+    put(this->FRightColumnMoments, l[2]);
+    put(this->FLeftColumnMoments, l[3]);
+  }
+};
+
+// Each member's largest entry of the moment lists as they stand, and its place.
+void ListPeaks(const TBaseRamen& m, DiagramLabels& l) {
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&m) != nullptr;
+  const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
+  const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
+  auto peak = [](const float* list, int count, auto place) {
+    MemberPeak p;
+    int at = -1;
+    float largest = 0;
+    for (int i = 0; i < count; ++i) {
+      if (std::fabs(list[i]) > largest) largest = std::fabs(list[i]), at = i;
+    }
+    if (at < 0) return p;
+    p.present = true;
+    p.position = place(at);
+    p.value = list[at];
+    return p;
+  };
+  const double height = m.ListMemberLength(TBaseRamen::kListRightColumn);
+  if (!gable) {
+    auto columnPlace = [&](int k) { return height - k * 5.0; };
+    l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
+    l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
+    l.rafter = peak(m.BeamMoments().data(), beamPoints, [](int j) { return j * 5.0; });
+    return;
+  }
+  const double half = m.GetWidth() / 2.0;
+  const double across = m.GetBeamLength() > 0 ? half / m.GetBeamLength() : 0;
+  auto columnPlace = [](int i) { return i * 5.0; };
+  l.leftColumn = peak(m.LeftColumnMoments().data(), columnPoints, columnPlace);
+  l.rightColumn = peak(m.RightColumnMoments().data(), columnPoints, columnPlace);
+  l.leftRafter = peak(m.LeftBeamMoments().data(), beamPoints, [&](int j) { return j * 5.0 * across; });
+  l.rafter = peak(m.BeamMoments().data(), beamPoints, [&](int j) { return half + j * 5.0 * across; });
+}
+
+template <class Base>
+void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canvas& bitmap,
+                     DiagramScale scale) {
+  const std::vector<std::string> lines = model.SaveToLines();
+  ListsFrame<Base> frame;
+  using Lists = typename ListsFrame<Base>::Lists;
+  Lists sum;
+  // Each load of the combination calculated alone, as entered or mirrored, and added in
+  // with its factor: the moments are linear in the loads.
+  // The node values are linear in the loads too, so they are summed exactly; a member's
+  // largest value is read off the summed lists.
+  DiagramLabels labels;
+  for (const CombinationTerm& t : TermsOf(combination, model)) {
+    frame.LoadFromLines(lines);
+    frame.ClearLoads();
+    TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetLoad(t.load)) : model.GetLoad(t.load);
+    frame.AddLoad(load);
+    frame.Calculate();
+    const Lists one = frame.Read();
+    for (std::size_t l = 0; l < one.size(); ++l) {
+      sum[l].resize(one[l].size(), 0.0);
+      for (std::size_t i = 0; i < one[l].size(); ++i) sum[l][i] += t.factor * one[l][i];
+    }
+    const DiagramLabels nodes = ExactDiagramLabels(frame);
+    labels.leftKnee += t.factor * nodes.leftKnee;
+    labels.rightKnee += t.factor * nodes.rightKnee;
+    labels.ridge += t.factor * nodes.ridge;
+  }
+  frame.LoadFromLines(lines);
+  frame.Calculate();  // the point counts of the frame
+  frame.Set(sum);
+  ListPeaks(frame, labels);
+  DrawCalculatedDiagram(frame, bitmap, scale, &labels);
+}
+
+}  // namespace
+
+void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
+  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  model.Calculate();
+  DrawCalculatedDiagram(model, bitmap, scale, given);
+}
+
+void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale) {
+  if (name == kAllLoadsDiagram) {
+    DrawMomentDiagram(model, bitmap, scale);
+    return;
+  }
+  const std::vector<LoadCombination> combinations = MakeCombinations(model);
+  const LoadCombination* found = nullptr;
+  std::string names;
+  for (const LoadCombination& c : combinations) {
+    if (c.name == name) found = &c;
+    names += "、「" + c.name + "」";
+  }
+  if (!found) {
+    if (combinations.empty()) {
+      throw Error("荷重の組合せ「" + name + "」はありません。この設計の荷重には種別がないので、組合せは「" +
+                  std::string(kAllLoadsDiagram) + "」だけです。");
+    }
+    throw Error("荷重の組合せ「" + name + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
+                names + "です。");
+  }
+  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  if (dynamic_cast<const Tyamagata_pin*>(&model)) {
+    DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale);
+  } else if (dynamic_cast<const Tmongata_pin*>(&model)) {
+    DrawCombination<Tmongata_pin>(model, *found, bitmap, scale);
+  } else {
+    throw Error("この架構の組合せの図は描けません（" + model.GetKindName() + "）。");
+  }
 }
 
 void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {

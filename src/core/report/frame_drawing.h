@@ -49,6 +49,17 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& model);
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale,
                        const DiagramLabels* labels = nullptr);
 
+// The name under which the diagram of all loads together is drawn.
+inline constexpr const char* kAllLoadsDiagram = "全荷重";
+
+// The moment diagram of one load combination of the model, named as MakeCombinations
+// names it ("長期", "短期 暴風時 右から", ...), drawn as DrawMomentDiagram draws that of all
+// loads ("全荷重" draws exactly that). Its moment lists are the factored sums of each of
+// the combination's loads calculated alone by the frame type (W and K loads mirrored
+// where the combination says so). The model's own lists are left as they were. Raises
+// Error naming the combinations there are when the model has none of that name.
+void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale);
+
 // The frame with every load on it, in red as DrawLoad draws one.
 void DrawAllLoads(TBaseRamen& model, Canvas& bitmap);
 

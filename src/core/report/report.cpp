@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "analysis/design_states.h"
 #include "analysis/frame_analysis.h"
-#include "analysis/from_model.h"
 #include "model/baseramen.h"
+#include "model/loadcase.h"
+#include "report/combination_sheet.h"
 #include "report/forces_sheet.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
@@ -103,14 +107,25 @@ int UsedEntries(const std::array<float, N>&, int points) {
   return std::clamp(points, 0, static_cast<int>(N));
 }
 
-// The member forces and deflections of all loads together, after the node moments.
-void AppendAnalysisBlocks(const TBaseRamen& model, std::string& report) {
+// The member forces and deflections of all loads together, after the node moments. The
+// states (全荷重 and the combinations) are analysed here once for the whole sheet; none
+// when the frame cannot be analysed.
+std::optional<analysis::DesignStates> AppendAnalysisBlocks(const TBaseRamen& model, std::string& report) {
+  std::optional<analysis::DesignStates> states;
   try {
-    AppendForceBlocks(analysis::Analyse(analysis::FrameOf(model)), report);
+    states = analysis::AnalyseStates(model);
+    AppendForceBlocks(states->frame, states->states.front().result, report);
   } catch (const std::invalid_argument& e) {
+    states.reset();
     report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;
   }
   report += kCrLf;
+  return states;
+}
+
+// The load list's case column: "固定荷重 G", or "未分類".
+std::string CaseColumn(LoadCase c) {
+  return c == LoadCase::None ? LoadCaseName(c) : LoadCaseName(c) + " " + LoadCaseLetter(c);
 }
 
 }  // namespace
@@ -207,9 +222,13 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   };
   const auto kn = [](double v) { return Fmt3(v); };
 
+  // The case column only in a design with cases: the sheets of others stay as they were.
+  const bool withCases = HasLoadCases();
   line("▼荷重一覧");
-  line("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き");
-  for (int i = 0; i < FLoadCount; ++i) line(LoadListLine(*this, i));
+  line(std::string("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き") + (withCases ? ",荷重の種別" : ""));
+  for (int i = 0; i < FLoadCount; ++i) {
+    line(LoadListLine(*this, i) + (withCases ? "," + CaseColumn(GetLoadCase(i)) : std::string()));
+  }
   line("");
 
   line("▼節点モーメント");
@@ -230,7 +249,7 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   }
   line("");
 
-  AppendAnalysisBlocks(*this, report);
+  const std::optional<analysis::DesignStates> states = AppendAnalysisBlocks(*this, report);
 
   const Reactions r = SupportReactions(moments);
   line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");
@@ -239,6 +258,8 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   line("右の支点 V," + kn(r.Ve) + " [kN]");
   line("右の支点 H," + kn(r.He) + " [kN]");
   line("");
+
+  if (states) AppendCombinationBlocks(*states, report);
 
   line("▼符号と仮定");
   line("モーメントの符号：梁は上側、柱は右側 (+x 側) が引張りとなるとき正です (一覧・節点モーメントとも)。");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "platform/numfmt.h"
 
@@ -44,10 +45,30 @@ Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
               {"members", std::move(members)}};
 }
 
-}  // namespace
+// A factor as written: whole numbers without a fraction ("1", not "1.0").
+Json FactorJson(double f) {
+  if (f == std::round(f)) return static_cast<long long>(f);
+  return f;
+}
 
-std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis) {
-  const analysis::Frame& frame = analysis.frame;
+Json StateJson(const analysis::Frame& frame, const analysis::DesignState& state) {
+  Json j = ResultJson(frame, state.result);
+  if (state.isTotal) return j;
+  Json factors = Json::object();
+  for (std::size_t c = 0; c < state.factors.size(); ++c) {
+    if (state.factors[c] != 0.0) factors[LoadCaseLetter(kLoadCases[c])] = FactorJson(state.factors[c]);
+  }
+  // After the name, before the values.
+  Json out = Json::object();
+  out["name"] = std::move(j["name"]);
+  out["factors"] = std::move(factors);
+  out["mirrored"] = state.mirrored;
+  out["reactions"] = std::move(j["reactions"]);
+  out["members"] = std::move(j["members"]);
+  return out;
+}
+
+std::string Document(const TBaseRamen& model, const analysis::Frame& frame, Json results) {
   Json nodes = Json::object();
   for (const analysis::Node& n : frame.nodes) nodes[n.name] = Json::array({Round6(n.x), Round6(n.y)});
   Json members = Json::array();
@@ -60,13 +81,15 @@ std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analy
   Json loads = Json::array();
   for (int i = 0; i < model.GetLoadCount(); ++i) {
     const TLoadObject& load = model.GetLoad(i);
+    const LoadCase c = model.GetLoadCase(i);
     loads.push_back(Json{{"name", load.Getname()},
                          {"kind", load.GetKind()},
                          {"member", load.GetPosition()},
                          {"size_N", load.GetSize(0)},
                          {"start_cm", load.Getpoint(0)},
                          {"end_cm", load.Getpoint(1)},
-                         {"text", LoadListLine(model, i)}});
+                         {"text", LoadListLine(model, i)},
+                         {"case", c == LoadCase::None ? Json(nullptr) : Json(LoadCaseLetter(c))}});
   }
   Json doc{{"frame", frame.kind},
            {"units", {{"length", "m"}, {"force", "kN"}, {"moment", "kN·m"}, {"displacement", "mm"}}},
@@ -74,8 +97,21 @@ std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analy
            {"nodes", std::move(nodes)},
            {"members", std::move(members)},
            {"loads", std::move(loads)},
-           {"results", Json::array({ResultJson(frame, analysis.total)})}};
+           {"heavy_snow", model.GetHeavySnow()},
+           {"results", std::move(results)}};
   return doc.dump() + "\n";
+}
+
+}  // namespace
+
+std::string ResultsJson(const TBaseRamen& model, const analysis::DesignStates& states) {
+  Json results = Json::array();
+  for (const analysis::DesignState& s : states.states) results.push_back(StateJson(states.frame, s));
+  return Document(model, states.frame, std::move(results));
+}
+
+std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis) {
+  return Document(model, analysis.frame, Json::array({ResultJson(analysis.frame, analysis.total)}));
 }
 
 }  // namespace fremoa

@@ -1,17 +1,26 @@
 // The calculation results as JSON (UTF-8) for other programs: the frame, its loads as
-// computed, and for all loads together the reactions and, at every point of every
-// member, s, M, N, Q, ux, uy (see analysis/frame_analysis.h for units and signs).
+// computed (each with its case: "G", "P", "S", "W", "K", or null for 未分類), whether the
+// design stands in a 多雪区域 ("heavy_snow"), and in "results" one entry per state: first
+// "全荷重" (all loads together), then every load combination and direction, named as on
+// the sheet, with its non-zero "factors" ({"G": 1, "P": 1, "S": 0.35, "W": 1}) and
+// "mirrored" (its W and K loads taken as their mirror images). Each entry holds the
+// reactions and, at every point of every member, s, M, N, Q, ux, uy (see
+// analysis/frame_analysis.h for units and signs); all entries have the same points.
 #pragma once
 
 #include <string>
 
+#include "analysis/design_states.h"
 #include "analysis/frame_analysis.h"
 #include "model/baseramen.h"
 
 namespace fremoa {
 
-// The JSON text, one line, ending in "\n". `analysis` must be the analysis of `model`
-// (analysis::Analyse(analysis::FrameOf(model))). Numbers are rounded to 6 decimals.
+// The JSON text, one line, ending in "\n". `states` must be those of `model`
+// (analysis::AnalyseStates(model)). Numbers are rounded to 6 decimals.
+std::string ResultsJson(const TBaseRamen& model, const analysis::DesignStates& states);
+// The same with 全荷重 alone, from a plain analysis of `model`
+// (analysis::Analyse(analysis::FrameOf(model))).
 std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis);
 
 }  // namespace fremoa

@@ -1,0 +1,165 @@
+#include "report/combination_sheet.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/numfmt.h"
+
+namespace fremoa {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool IsBeam(std::string_view member) {
+  return member == "beam" || member == "left_rafter" || member == "right_rafter";
+}
+
+std::string SheetName(std::string_view member) {
+  if (member == "left_column") return "左柱";
+  if (member == "right_column") return "右柱";
+  if (member == "beam") return "梁";
+  if (member == "left_rafter") return "左梁";
+  if (member == "right_rafter") return "右梁";
+  return std::string(member);
+}
+
+// The analysis counts M positive with the fibre on the right of the walk from the
+// member's first node in tension: a beam's or rafter's lower fibre (all run left to
+// right), a column's +x fibre (both run upward). The sheet counts a beam's upper fibre.
+double SheetMoment(const analysis::Frame& frame, std::size_t member, double m) {
+  return IsBeam(frame.members[member].name) ? -m : m;
+}
+
+int MemberNamed(const analysis::Frame& frame, std::string_view name) {
+  for (std::size_t k = 0; k < frame.members.size(); ++k) {
+    if (frame.members[k].name == name) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+// The value of largest size (the first of equal ones).
+void KeepLarger(double& kept, double v) {
+  if (std::fabs(v) > std::fabs(kept)) kept = v;
+}
+
+// The knees (and the ridge): name and value, in the sheet's sign.
+struct Joint {
+  std::string name;
+  int member;
+  bool atEnd;
+};
+
+std::vector<Joint> JointsOf(const analysis::Frame& frame) {
+  const int beam = MemberNamed(frame, "beam");
+  if (beam >= 0) return {{"左の隅", beam, false}, {"右の隅", beam, true}};
+  const int left = MemberNamed(frame, "left_rafter"), right = MemberNamed(frame, "right_rafter");
+  if (left < 0 || right < 0) return {};
+  return {{"左の軒", left, false}, {"棟", left, true}, {"右の軒", right, true}};
+}
+
+void AppendTable(const analysis::DesignStates& s, std::string& out) {
+  const analysis::Frame& frame = s.frame;
+  const std::vector<Joint> joints = JointsOf(frame);
+  out += "▼荷重の組合せ";
+  out += kCrLf;
+  out += "Ｍ：梁は上側、柱は右側 (+x 側) が引張りとなるとき正。反力：V は上向き、H は +x 向き (右向き) を正。";
+  out += kCrLf;
+  out += "組合せ";
+  for (const Joint& j : joints) out += "," + j.name + " [kN･m]";
+  for (const analysis::Member& m : frame.members) out += "," + SheetName(m.name) + "の最大 [kN･m]";
+  out += ",左の支点 V [kN],左の支点 H [kN],右の支点 V [kN],右の支点 H [kN]";
+  out += ",梁の最大鉛直たわみ [mm],柱頭の最大水平変位 [mm]";
+  out += kCrLf;
+  for (const analysis::DesignState& state : s.states) {
+    if (state.isTotal) continue;
+    const analysis::Result& r = state.result;
+    out += state.name;
+    for (const Joint& j : joints) {
+      const auto& pts = r.members.at(static_cast<std::size_t>(j.member));
+      const double m = j.atEnd ? pts.back().M : pts.front().M;
+      out += "," + Fmt3(SheetMoment(frame, static_cast<std::size_t>(j.member), m));
+    }
+    double deflection = 0, sway = 0;
+    for (std::size_t k = 0; k < frame.members.size() && k < r.members.size(); ++k) {
+      double largest = 0;
+      for (const analysis::PointResult& p : r.members[k]) {
+        KeepLarger(largest, SheetMoment(frame, k, p.M));
+        if (IsBeam(frame.members[k].name)) KeepLarger(deflection, p.uy);
+      }
+      // A column's top is its `to` node; its displacement is the last point's.
+      if (!IsBeam(frame.members[k].name) && !r.members[k].empty()) KeepLarger(sway, r.members[k].back().ux);
+      out += "," + Fmt3(largest);
+    }
+    const analysis::Reactions& x = r.reactions;
+    out += "," + Fmt3(x.leftV) + "," + Fmt3(x.leftH) + "," + Fmt3(x.rightV) + "," + Fmt3(x.rightH);
+    out += "," + Fmt2(deflection) + "," + Fmt2(sway);
+    out += kCrLf;
+  }
+  out += kCrLf;
+}
+
+// The largest and the smallest of one quantity, each with its combination.
+struct Range {
+  bool any = false;
+  double max = 0, min = 0;
+  const std::string* maxName = nullptr;
+  const std::string* minName = nullptr;
+  void Take(double v, const std::string& name) {
+    if (!any || v > max) {
+      max = v;
+      maxName = &name;
+    }
+    if (!any || v < min) {
+      min = v;
+      minName = &name;
+    }
+    any = true;
+  }
+};
+
+void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
+  const analysis::Frame& frame = s.frame;
+  out += "▼設計用の値";
+  out += kCrLf;
+  out += "各部材の全長での最大と最小、長期と短期の組合せごと。Ｍは上の符号、Ｎ・Ｑは「▼軸方向力・せん断力」の符号によります。";
+  out += kCrLf;
+  out += "部材,期間,力,最大,組合せ,最小,組合せ";
+  out += kCrLf;
+  for (std::size_t k = 0; k < frame.members.size(); ++k) {
+    for (bool longTerm : {true, false}) {
+      Range m, n, q;
+      for (const analysis::DesignState& state : s.states) {
+        if (state.isTotal || state.longTerm != longTerm || k >= state.result.members.size()) continue;
+        for (const analysis::PointResult& p : state.result.members[k]) {
+          m.Take(SheetMoment(frame, k, p.M), state.name);
+          n.Take(p.N, state.name);
+          q.Take(p.Q, state.name);
+        }
+      }
+      if (!m.any) continue;
+      const std::string head = SheetName(frame.members[k].name) + (longTerm ? ",長期," : ",短期,");
+      const auto row = [&](const char* what, const Range& r) {
+        out += head + what + "," + Fmt3(r.max) + "," + *r.maxName + "," + Fmt3(r.min) + "," + *r.minName;
+        out += kCrLf;
+      };
+      row("Ｍ [kN･m]", m);
+      row("Ｎ [kN]", n);
+      row("Ｑ [kN]", q);
+    }
+  }
+  out += kCrLf;
+}
+
+}  // namespace
+
+void AppendCombinationBlocks(const analysis::DesignStates& states, std::string& out) {
+  bool any = false;
+  for (const analysis::DesignState& s : states.states) any = any || !s.isTotal;
+  if (!any) return;
+  AppendTable(states, out);
+  AppendDesignValues(states, out);
+}
+
+}  // namespace fremoa

@@ -13,6 +13,7 @@
 #include "analysis/frame_analysis.h"
 #include "analysis/from_model.h"
 #include "model/baseramen.h"
+#include "report/check_sheet.h"
 #include "report/forces_sheet.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
@@ -207,6 +208,7 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
   line("▼荷重一覧");
   line("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き");
   for (int i = 0; i < FLoadCount; ++i) line(LoadListLine(*this, i));
+  if (GetCheckSettings().selfWeight) line(SelfWeightListLine(*this));
   line("");
 
   line("▼節点モーメント");
@@ -242,6 +244,9 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const Extreme* largest
   for (const std::string& s : ConventionLines()) line(s);
   line("計算式の各荷重の反力は、その式の記号の向きによります。上の「支点反力」だけが上の向きで揃えてあります。");
   line("仮定：柱脚はピン、微小変形、部材の軸方向変形とせん断変形は無視します。");
+  line("");
+
+  AppendCheckBlock(*this, report);
 }
 
 void TBaseRamen::BuildFormulaSheet(std::string& text) {

@@ -1,6 +1,7 @@
 // The calculation results as JSON (UTF-8) for other programs: the frame, its loads as
 // computed, and for all loads together the reactions and, at every point of every
-// member, s, M, N, Q, ux, uy (see analysis/frame_analysis.h for units and signs).
+// member, s, M, N, Q, ux, uy (see analysis/frame_analysis.h for units and signs); and
+// "checks", each member's section check (check/frame_check.h).
 #pragma once
 
 #include <string>

@@ -46,7 +46,7 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
     const std::string text = ResultsJson(*model, a);
     const Json j = Json::parse(text);
     ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j.size(), 7u);
+    EXPECT_EQ(j.size(), 8u);  // with "checks"
     EXPECT_EQ(j["frame"], c.frame);
     EXPECT_EQ(j["units"], Json::parse(R"({"length": "m", "force": "kN", "moment": "kN·m", "displacement": "mm"})"));
     EXPECT_EQ(j["E_kN_per_mm2"], 205);

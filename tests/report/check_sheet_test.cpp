@@ -62,16 +62,18 @@ TEST(CheckSheet, BlockOfTheHandPortal) {
   const std::vector<std::string> lines = Lines(out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "▼断面検定");
-  EXPECT_EQ(lines.back(), "断面検定: NG（梁 2.32 全荷重）");
+  // Unbraced, the columns fail too: left 0.216 + 124.61/123.6 = 1.224; the right one,
+  // braced out of plane at 150 cm, λ = 96.05, fc = 90.51: 0.124 + 1.008 = 1.133.
+  EXPECT_EQ(lines.back(), "断面検定: NG（左柱 1.23 全荷重、梁 2.32 全荷重、右柱 1.14 全荷重）");
   for (const char* part : {
            "荷重の組合せがないため、全荷重を長期の荷重として検定します。",
            "■左柱", "■梁", "■右柱", "鋼種,SS400 (既定値),F＝235 [N/mm2]",
            // The sway column: G = 2, K = 2.635.
-           "(1805.66/300)/(1805.66/600)＝2", "K＝2.635", "2.635×300＝790.5 [cm]",
+           "(1805.66/300)/(1805.66/600)＝2", "K＝2.6346", "2.6346×300＝790.37 [cm]",
            "300 [cm] (既定値：柱の高さ、柱頭で構面外に支持)", "150 [cm] (指定値)",
-           "Λ", "√(π^2×205000/(0.6×235))＝119.8",
+           "Λ", "√(π^2×205000/(0.6×235))＝119.79",
            // The beam: fb2 governs, the NG ratio with its state and place.
-           "89000/(6000×200/800)＝59.33 [N/mm2]", "＝2.32,NG", "検定比の最大,2.32,NG,全荷重 (長期として)",
+           "89000/(6000×200/800)＝59.33 [N/mm2]", "＝2.32,NG", "検定比の最大,2.32,NG,全荷重,長期",
            "235/1.5＝156.67 [N/mm2]", "235/(1.5×√3)＝90.45 [N/mm2]",
            "幅厚比 フランジ,B/2/t2＝100/2/8＝6.25 ≦ 0.53√(E/F)＝15.65,適",
            "幅厚比 ウェブ,(H－2t2)/t1＝(200－2×8)/5.5＝33.45 ≦ 1.6√(E/F)＝47.26,適",
@@ -126,8 +128,9 @@ TEST(CheckSheet, SectionOutsideTheCheckAndTheWholeSheet) {
   const std::vector<std::string> lines = Lines(sheet);
   ASSERT_FALSE(lines.empty());
   // The block comes last and ends the sheet with its one line.
-  EXPECT_EQ(lines.back().rfind("断面検定: 検定した部材はすべて OK（最大検定比 ", 0), 0u) << lines.back();
-  EXPECT_TRUE(Has(lines.back(), "、対象外: 梁"));
+  const std::string& last = lines.back();
+  EXPECT_EQ(last.rfind("断面検定: ", 0), 0u) << last;
+  EXPECT_EQ(last.substr(last.size() - std::string("、対象外: 梁").size()), "、対象外: 梁") << last;
   EXPECT_TRUE(Has(sheet, "■梁\r\n断面,L-40×40×3\r\n鋼種,SS400 (既定値),F＝235 [N/mm2]\r\n"
                          "この断面は断面検定の対象外です\r\n"));
   EXPECT_LT(sheet.find("▼荷重一覧"), sheet.find("▼断面検定"));

@@ -161,6 +161,8 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
         cm = ParseFloat(f[2]);
       } catch (const ConversionError& e) {
         refuse(i, e.what());
+      } catch (const FloatError&) {
+        cm = 0;  // beyond any number: refused below
       }
       if (!std::isfinite(cm) || cm <= 0.0) refuse(i, "長さ「" + f[2] + "」は正の数ではありません。");
       std::optional<double>* slot = LengthSlot(ext.check.lengths[f[1]], key);

@@ -30,10 +30,8 @@ std::string Place(const check::MemberCheck& m, const check::RatioAt& r) {
 
 std::string Term(bool longTerm) { return longTerm ? "長期" : "短期"; }
 
-std::string StateText(const check::FrameCheck& c, const check::RatioAt& r) {
-  if (c.totalAsLongTerm) return r.state + " (長期として)";
-  return r.state;
-}
+// The state's name and the term it is checked in ("全荷重,長期", "短期 暴風時 左から,短期").
+std::string StateText(const check::RatioAt& r) { return r.state + "," + Term(r.longTerm); }
 
 bool IsGable(const check::FrameCheck& c) {
   for (const check::MemberCheck& m : c.members) {
@@ -50,54 +48,55 @@ void Line(std::string& out, const std::string& s) {
 }
 
 // Where a ratio is largest and the forces there, then the formula with its numbers.
-void RatioLines(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m,
+void RatioLines(std::string& out, const check::MemberCheck& m,
                 const check::RatioAt& r, const std::string& formula, const std::string& numbers) {
   if (!r.present) return;
   Line(out, "▼" + formula);
-  Line(out, "最大の位置," + Place(m, r) + "," + StateText(c, r) + " (" + Term(r.longTerm) +
-                "の許容応力度)");
+  Line(out, "最大の位置," + Place(m, r) + "," + StateText(r));
   Line(out, "Ｎ＝" + V(r.N_kN) + " [kN] (引張を正)、Ｍ＝" + V(r.M_kNm) + " [kN･m]、Ｑ＝" +
                 V(r.Q_kN) + " [kN]");
   Line(out, numbers + "＝" + RatioText(r.value) + "," + OkText(r.value));
 }
 
-void AxialBendingLines(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
+void AxialBendingLines(std::string& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.axialBending;
   if (!r.present) return;
   const check::PointCheck& p = r.point;
   const check::Allowables& a = r.allowables;
   std::string stresses;
   if (r.kind == check::RatioKind::kCompressionBending) {
-    RatioLines(out, c, m, r, "σc/fc＋σb/fb (圧縮と曲げ)",
+    RatioLines(out, m, r, "σc/fc＋σb/fb (圧縮と曲げ)",
                V(p.sigmaC) + "/" + V(a.fc) + "＋" + V(p.sigmaB) + "/" + V(a.fb));
-    stresses = "σc＝|Ｎ|/A＝" + V(p.sigmaC);
+    stresses = "σc＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaC);
   } else {
-    RatioLines(out, c, m, r, "(σt＋σb)/ft (引張と曲げ)",
+    RatioLines(out, m, r, "(σt＋σb)/ft (引張と曲げ)",
                "(" + V(p.sigmaT) + "＋" + V(p.sigmaB) + ")/" + V(a.ft));
-    stresses = "σt＝|Ｎ|/A＝" + V(p.sigmaT);
+    stresses = "σt＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaT);
   }
-  Line(out, "(" + stresses + "、σb＝|Ｍ|/Zx＝" + V(p.sigmaB) + kStress + ")");
+  Line(out, "(" + stresses + "、σb＝|Ｍ|/Zx＝" + Fmt2(std::fabs(r.M_kNm) * 1e6) + "/" + V(m.section.Zx_mm3) +
+                "＝" + V(p.sigmaB) + kStress + ")");
 }
 
-void BendingLessAxialLines(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
+void BendingLessAxialLines(std::string& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.bendingLessAxial;
   if (!r.present) return;
   const check::PointCheck& p = r.point;
   const check::Allowables& a = r.allowables;
   if (r.kind == check::RatioKind::kCompressionBending) {
-    RatioLines(out, c, m, r, "(σb－σc)/ft (曲げの引張側)",
+    RatioLines(out, m, r, "(σb－σc)/ft (曲げの引張側)",
                "(" + V(p.sigmaB) + "－" + V(p.sigmaC) + ")/" + V(a.ft));
   } else {
-    RatioLines(out, c, m, r, "(σb－σt)/fb (曲げの圧縮側)",
+    RatioLines(out, m, r, "(σb－σt)/fb (曲げの圧縮側)",
                "(" + V(p.sigmaB) + "－" + V(p.sigmaT) + ")/" + V(a.fb));
   }
 }
 
-void ShearLines(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
+void ShearLines(std::string& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.shear;
   if (!r.present) return;
-  RatioLines(out, c, m, r, "τ/fs (せん断)", V(r.point.tau) + "/" + V(r.allowables.fs));
-  Line(out, "(τ＝|Ｑ|/Aw＝" + V(r.point.tau) + kStress + ")");
+  RatioLines(out, m, r, "τ/fs (せん断)", V(r.point.tau) + "/" + V(r.allowables.fs));
+  Line(out, "(τ＝|Ｑ|/Aw＝" + Fmt2(std::fabs(r.Q_kN) * 1000) + "/" + V(m.section.Aw_mm2) + "＝" +
+                V(r.point.tau) + kStress + ")");
 }
 
 void WidthThicknessLines(std::string& out, const check::MemberCheck& m) {
@@ -154,9 +153,9 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
     Line(out, "(" + V(m.Ic_cm4) + "/" + Fmt2(m.length_cm) + ")/(" + V(m.Ib_cm4) + "/" +
                   Fmt2(m.Lprime_cm) + ")＝" + Fmt3(m.G));
     Line(out, "▼K：(π/K)･tan(π/K)＝6/G の解 (水平移動する骨組)");
-    Line(out, "K＝" + Fmt3(m.K));
+    Line(out, "K＝" + Fmt4(m.K));
     Line(out, "▼lk_x＝K･h (構面内)");
-    Line(out, Fmt3(m.K) + "×" + Fmt2(m.length_cm) + "＝" + Cm(m.lkx_cm));
+    Line(out, Fmt4(m.K) + "×" + Fmt2(m.length_cm) + "＝" + Cm(m.lkx_cm));
   } else {
     Line(out, "▼lk_x (構面内)");
     Line(out, Cm(m.lkx_cm) + (m.lkxDefault ? " (既定値：部材の長さ)" : " (指定値)"));
@@ -212,12 +211,12 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
   Line(out, "▼fs＝F/(1.5√3)");
   Line(out, V(m.F) + "/(1.5×√3)＝" + V(m.fs) + kStress);
 
-  AxialBendingLines(out, c, m);
-  BendingLessAxialLines(out, c, m);
-  ShearLines(out, c, m);
+  AxialBendingLines(out, m);
+  BendingLessAxialLines(out, m);
+  ShearLines(out, m);
   WidthThicknessLines(out, m);
   Line(out, "検定比の最大," + RatioText(m.governing.value) + "," + OkText(m.governing.value) + "," +
-                StateText(c, m.governing) + "," + Place(m, m.governing));
+                StateText(m.governing) + "," + Place(m, m.governing));
 }
 
 }  // namespace

@@ -152,10 +152,7 @@ void BM_GableResultsJson20(benchmark::State& state) {
 }
 BENCHMARK(BM_GableResultsJson20);
 
-// The design states of the 20-load gable with its loads in cases (so that every
-// combination is formed), the members' self-weight, and the section check of every member
-// under every state at every point.
-void BM_GableStatesAndCheck20(benchmark::State& state) {
+std::unique_ptr<TBaseRamen> Gable20Checked() {
   auto m = Gable20();
   const LoadCase cases[] = {LoadCase::G, LoadCase::P, LoadCase::S, LoadCase::W, LoadCase::K};
   for (int i = 0; i < m->GetLoadCount(); ++i) m->SetLoadCase(i, cases[i % 5]);
@@ -164,6 +161,14 @@ void BM_GableStatesAndCheck20(benchmark::State& state) {
   settings.lengths["left_rafter"].lb = 150;
   settings.lengths["right_rafter"].lb = 150;
   m->SetCheckSettings(settings);
+  return m;
+}
+
+// The design states of the 20-load gable with its loads in cases (so that every
+// combination is formed), the members' self-weight, and the section check of every member
+// under every state at every point.
+void BM_GableStatesAndCheck20(benchmark::State& state) {
+  auto m = Gable20Checked();
   std::size_t states = 0;
   for (auto _ : state) {
     const analysis::DesignStates ds = analysis::AnalyseStates(*m);
@@ -175,6 +180,17 @@ void BM_GableStatesAndCheck20(benchmark::State& state) {
   state.counters["budget_us"] = 1000;
 }
 BENCHMARK(BM_GableStatesAndCheck20);
+
+// The check alone, on states analysed once.
+void BM_GableCheck20(benchmark::State& state) {
+  auto m = Gable20Checked();
+  const analysis::DesignStates ds = analysis::AnalyseStates(*m);
+  for (auto _ : state) {
+    const check::FrameCheck c = check::CheckFrame(*m, ds);
+    benchmark::DoNotOptimize(c.members.data());
+  }
+}
+BENCHMARK(BM_GableCheck20);
 
 // The longest expression lines the frames write (a gable roof-side thrust and a portal
 // column reaction), with the numbers of a real frame.

@@ -1,5 +1,5 @@
 // Speed of the work done on every calculation: the calculation and report of a full
-// frame, the evaluator on the longest frame lines, and a design file's save and load.
+// frame, the design states and the section check, the evaluator on the longest frame lines, and a design file's save and load.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,8 +7,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "analysis/design_states.h"
 #include "analysis/frame_analysis.h"
 #include "analysis/from_model.h"
+#include "check/frame_check.h"
 #include "frames/frametypes.h"
 #include "model/baseramen.h"
 #include "model/loadobject.h"
@@ -149,6 +151,46 @@ void BM_GableResultsJson20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GableResultsJson20);
+
+std::unique_ptr<TBaseRamen> Gable20Checked() {
+  auto m = Gable20();
+  const LoadCase cases[] = {LoadCase::G, LoadCase::P, LoadCase::S, LoadCase::W, LoadCase::K};
+  for (int i = 0; i < m->GetLoadCount(); ++i) m->SetLoadCase(i, cases[i % 5]);
+  CheckSettings settings;
+  settings.selfWeight = true;
+  settings.lengths["left_rafter"].lb = 150;
+  settings.lengths["right_rafter"].lb = 150;
+  m->SetCheckSettings(settings);
+  return m;
+}
+
+// The design states of the 20-load gable with its loads in cases (so that every
+// combination is formed), the members' self-weight, and the section check of every member
+// under every state at every point.
+void BM_GableStatesAndCheck20(benchmark::State& state) {
+  auto m = Gable20Checked();
+  std::size_t states = 0;
+  for (auto _ : state) {
+    const analysis::DesignStates ds = analysis::AnalyseStates(*m);
+    const check::FrameCheck c = check::CheckFrame(*m, ds);
+    states = c.states.size();
+    benchmark::DoNotOptimize(c.members.data());
+  }
+  state.counters["states"] = static_cast<double>(states);
+  state.counters["budget_us"] = 1000;
+}
+BENCHMARK(BM_GableStatesAndCheck20);
+
+// The check alone, on states analysed once.
+void BM_GableCheck20(benchmark::State& state) {
+  auto m = Gable20Checked();
+  const analysis::DesignStates ds = analysis::AnalyseStates(*m);
+  for (auto _ : state) {
+    const check::FrameCheck c = check::CheckFrame(*m, ds);
+    benchmark::DoNotOptimize(c.members.data());
+  }
+}
+BENCHMARK(BM_GableCheck20);
 
 // The longest expression lines the frames write (a gable roof-side thrust and a portal
 // column reaction), with the numbers of a real frame.

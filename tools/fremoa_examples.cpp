@@ -13,12 +13,14 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
 #include "model/baseramen.h"
 #include "model/loadcase.h"
+#include "model/design_extension.h"
 #include "model/loadobject.h"
 #include "platform/cp932.h"
 #include "platform/errors.h"
@@ -49,6 +51,12 @@ void AddLoad(TBaseRamen& model, const std::string& name, int kind, double kN,
   if (!model.AddLoad(load, loadCase)) throw fremoa::Error("荷重が多すぎます: " + name);
 }
 
+// The section check's grades and lengths, stored in the design's extension block.
+void SetCheck(TBaseRamen& model, fremoa::CheckSettings settings) {
+  model.SetCheckSettings(std::move(settings));
+  model.SetExtensionLines(fremoa::WriteDesignExtension(model, model.ExtensionLines()));
+}
+
 // A portal 6 m wide and 3.5 m high: a roof load and a secondary beam on the beam (fixed
 // loads), wind on the left column and a seismic horizontal force on the right column.
 std::unique_ptr<TBaseRamen> Portal(const fremoa::TkouzaiList& hShapes) {
@@ -65,6 +73,12 @@ std::unique_ptr<TBaseRamen> Portal(const fremoa::TkouzaiList& hShapes) {
           TLoadObject::kLeftColumn, LoadCase::W);
   // A positive concentrated column load of the portal acts to the left (-x).
   AddLoad(*m, "水平荷重", TLoadObject::kConcentrated, 5, {300}, TLoadObject::kRightColumn, LoadCase::K);
+  // The secondary beam at 2 m braces the beam: lateral restraints every 2 m.
+  fremoa::CheckSettings check;
+  check.beamGrade = "SN400B";
+  check.columnGrade = "SS400";
+  check.lengths["beam"].lb = 200;
+  SetCheck(*m, std::move(check));
   return m;
 }
 
@@ -122,6 +136,14 @@ std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   AddLoad(*m, "クレーン水平力（右）", L::kConcentrated, 4, {300}, L::kRightColumn);
   AddLoad(*m, "地震力（左柱）", L::kConcentrated, 5, {400}, L::kLeftColumn, fremoa::LoadCase::K);
   AddLoad(*m, "地震力（右柱）", L::kConcentrated, 5, {400}, L::kRightColumn, fremoa::LoadCase::K);
+  // Purlins every 1.5 m of the span brace the rafters (155 cm along the slope); girts at
+  // 2 m hold the columns out of plane at mid-height.
+  fremoa::CheckSettings check;
+  check.beamGrade = "SN490B";
+  check.columnGrade = "SS400";
+  for (const char* rafter : {"left_rafter", "right_rafter"}) check.lengths[rafter].lb = 155;
+  for (const char* column : {"left_column", "right_column"}) check.lengths[column].lky = 200;
+  SetCheck(*m, std::move(check));
   return m;
 }
 

@@ -58,8 +58,8 @@ TEST(DesignExtension, RoundTrip) {
       {"-P", true, {},
        {"FremoaExtension,1", "heavy_snow,1", "case,2,P"}},
       // A later version's lines pass through in their order, after this version's own.
-      {"-G", false, {"FremoaExtension,1", "steel,1,SS400", "case,2,G", "self_weight,on"},
-       {"FremoaExtension,1", "case,2,G", "steel,1,SS400", "self_weight,on"}},
+      {"-G", false, {"FremoaExtension,1", "steel,1,SS400", "case,2,G", "bracing,on"},
+       {"FremoaExtension,1", "case,2,G", "steel,1,SS400", "bracing,on"}},
       {"--", false, {"length_2,a,,b"}, {"FremoaExtension,1", "length_2,a,,b"}},
   };
   for (const Case& c : cases) {

@@ -23,13 +23,15 @@
 namespace fremoa::analysis {
 namespace {
 
-// A section's Ix as its table writes it: the model holds it in single precision, which
+// A table value as the table writes it: the model holds it in single precision, which
 // would show 4715.63 as 4715.629883.
-double IxOf(const Tkouzai& section) {
+double TableValue(const Tkouzai& section, const char* key) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(section.getState("Ix")));
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(section.getState(key)));
   return std::strtod(text, nullptr);
 }
+
+double IxOf(const Tkouzai& section) { return TableValue(section, "Ix"); }
 
 Load PointLoad(int member, double s, double fx, double fy) {
   Load l;
@@ -80,6 +82,13 @@ Frame PortalOf(const TBaseRamen& model) {
       if (onColumn) g.parts.push_back(UniformLoad(column, a, b, -P, 0, Per::MemberLength));
     }
     f.loads.push_back(std::move(g));
+  }
+  if (model.GetCheckSettings().selfWeight) {
+    const double wb = SelfWeightOf(model.GetBeam()), wc = SelfWeightOf(model.GetColumn());
+    f.loads.push_back({kSelfWeightName,
+                       {UniformLoad(kLeft, 0, h, 0, -wc, Per::MemberLength),
+                        UniformLoad(kBeam, 0, l, 0, -wb, Per::MemberLength),
+                        UniformLoad(kRight, 0, h, 0, -wc, Per::MemberLength)}});
   }
   return f;
 }
@@ -138,10 +147,23 @@ Frame GableOf(const TBaseRamen& model) {
     }
     f.loads.push_back(std::move(g));
   }
+  if (model.GetCheckSettings().selfWeight) {
+    const double wb = SelfWeightOf(model.GetBeam()), wc = SelfWeightOf(model.GetColumn());
+    // Per horizontal metre: the rafter's weight per metre of its length over cos θ.
+    const double perHorizontal = wb * rafter / (l / 2);
+    f.loads.push_back(
+        {kSelfWeightName,
+         {UniformLoad(kLeftColumn, 0, h, 0, -wc, Per::MemberLength),
+          UniformLoad(kLeftRafter, 0, rafter, 0, -perHorizontal, Per::HorizontalProjection),
+          UniformLoad(kRightRafter, 0, rafter, 0, -perHorizontal, Per::HorizontalProjection),
+          UniformLoad(kRightColumn, 0, h, 0, -wc, Per::MemberLength)}});
+  }
   return f;
 }
 
 }  // namespace
+
+double SelfWeightOf(const Tkouzai& section) { return TableValue(section, "W") * kGravity / 1000.0; }
 
 Frame FrameOf(const TBaseRamen& model) {
   const std::string kind = model.GetKindName();

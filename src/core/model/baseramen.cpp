@@ -273,6 +273,7 @@ void TBaseRamen::ResetDefaults() {
   FColumnPoints = 2;
   ClearLoads();
   FHeavySnow = false;
+  FCheckSettings = CheckSettings{};
   FExtensionLines.clear();
 }
 

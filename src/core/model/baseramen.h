@@ -4,8 +4,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/loadcase.h"
@@ -15,6 +19,28 @@
 namespace fremoa {
 
 class Canvas;
+
+// What the section check is told beyond the frame itself. Members by name: "left_column",
+// "right_column", and "beam" (portal) or "left_rafter" and "right_rafter" (gable).
+struct CheckLengths {
+  std::optional<double> lb;   // cm, lateral restraint spacing; unset: the member's length
+  std::optional<double> lkx;  // cm, in-plane buckling length; unset: K·h for a column,
+                              // the member's length for a beam or rafter
+  std::optional<double> lky;  // cm, out-of-plane buckling length; unset: h for a column,
+                              // lb for a beam or rafter
+  bool operator==(const CheckLengths&) const = default;
+};
+
+struct CheckSettings {
+  // Steel grade names ("SS400", ...); empty: the default of the section's table. The
+  // beam's grade is both rafters' in a gable.
+  std::string beamGrade;
+  std::string columnGrade;
+  std::map<std::string, CheckLengths, std::less<>> lengths;  // members without an entry: all unset
+  // 部材の自重を含める: the members' weight as a 固定荷重 in the analysis.
+  bool selfWeight = false;
+  bool operator==(const CheckSettings&) const = default;
+};
 
 class TBaseRamen {
  public:
@@ -182,6 +208,12 @@ class TBaseRamen {
   bool GetHeavySnow() const { return FHeavySnow; }
   void SetHeavySnow(bool on) { FHeavySnow = on; }
 
+  // ---- the section check --------------------------------------------------------------
+  // Kept as given: the check refuses a length that is not positive and leaves a member of
+  // an unknown grade unchecked. ResetDefaults clears them (self-weight off).
+  const CheckSettings& GetCheckSettings() const { return FCheckSettings; }
+  void SetCheckSettings(CheckSettings settings) { FCheckSettings = std::move(settings); }
+
   // ---- results and identity -----------------------------------------------------------
   std::string GetKindName() const { return FKindName; }
   int GetNodeCount() const { return FNodeCount; }
@@ -214,6 +246,7 @@ class TBaseRamen {
   std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
   std::array<LoadCase, kMaxLoads> FLoadCases{};  // aligned with FLoads; None past the last
   bool FHeavySnow = false;
+  CheckSettings FCheckSettings;
 
   void AppendSummaryBlocks(std::string& report, const MomentField& moments,
                            const Extreme* largest) const;

@@ -1,6 +1,9 @@
 #include "model/design_extension.h"
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "model/baseramen.h"
 #include "platform/errors.h"
@@ -11,6 +14,44 @@ namespace {
 
 constexpr const char* kKeyCase = "case";
 constexpr const char* kKeyHeavySnow = "heavy_snow";
+constexpr const char* kKeySelfWeight = "self_weight";
+constexpr const char* kKeyGrade = "grade";
+constexpr const char* kKeyLb = "lb";
+constexpr const char* kKeyLkx = "lkx";
+constexpr const char* kKeyLky = "lky";
+
+// The members a length line may name, in the order of the frame from the left base.
+constexpr std::array<const char*, 5> kCheckMembers = {"left_column", "beam", "left_rafter",
+                                                      "right_rafter", "right_column"};
+
+bool IsCheckMember(const std::string& name) {
+  for (const char* m : kCheckMembers) {
+    if (name == m) return true;
+  }
+  return false;
+}
+
+bool IsGradeName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char ch : name) {
+    const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// The slot of a length key in CheckLengths.
+std::optional<double>* LengthSlot(CheckLengths& lengths, const std::string& key) {
+  if (key == kKeyLb) return &lengths.lb;
+  if (key == kKeyLkx) return &lengths.lkx;
+  if (key == kKeyLky) return &lengths.lky;
+  return nullptr;
+}
+
+bool WrittenHere(const std::string& key) {
+  return key == kKeyCase || key == kKeyHeavySnow || key == kKeySelfWeight || key == kKeyGrade ||
+         key == kKeyLb || key == kKeyLkx || key == kKeyLky;
+}
 
 bool IsKey(const std::string& key) {
   if (key.empty() || key[0] < 'a' || key[0] > 'z') return false;
@@ -59,6 +100,7 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
   ext.cases.assign(static_cast<std::size_t>(loadCount < 0 ? 0 : loadCount), LoadCase::None);
   std::vector<bool> caseGiven(ext.cases.size(), false);
   bool snowGiven = false;
+  bool selfWeightGiven = false;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const std::string key = KeyOf(line);
@@ -92,6 +134,40 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       if (snowGiven) refuse(i, "多雪区域の行が 2 度あります。");
       snowGiven = true;
       ext.heavySnow = f[1] == "1";
+    } else if (key == kKeySelfWeight) {
+      if (f.size() != 2 || (f[1] != "0" && f[1] != "1")) {
+        refuse(i, "部材の自重の行は「self_weight,1」か「self_weight,0」です。");
+      }
+      if (selfWeightGiven) refuse(i, "部材の自重の行が 2 度あります。");
+      selfWeightGiven = true;
+      ext.check.selfWeight = f[1] == "1";
+    } else if (key == kKeyGrade) {
+      if (f.size() != 3 || (f[1] != "beam" && f[1] != "column")) {
+        refuse(i, "鋼種の行は「grade,beam,鋼種」か「grade,column,鋼種」です。");
+      }
+      if (!IsGradeName(f[2])) refuse(i, "鋼種「" + f[2] + "」は英数字ではありません。");
+      std::string& grade = f[1] == "beam" ? ext.check.beamGrade : ext.check.columnGrade;
+      if (!grade.empty()) refuse(i, "「" + f[1] + "」の鋼種が 2 度あります。");
+      grade = f[2];
+    } else if (key == kKeyLb || key == kKeyLkx || key == kKeyLky) {
+      if (f.size() != 3) refuse(i, "長さの行は「" + key + ",部材,長さ [cm]」です。");
+      if (!IsCheckMember(f[1])) {
+        refuse(i, "部材「" + f[1] +
+                      "」はありません（left_column, right_column, beam, left_rafter, "
+                      "right_rafter のどれかです）。");
+      }
+      double cm = 0;
+      try {
+        cm = ParseFloat(f[2]);
+      } catch (const ConversionError& e) {
+        refuse(i, e.what());
+      } catch (const FloatError&) {
+        cm = 0;  // beyond any number: refused below
+      }
+      if (!std::isfinite(cm) || cm <= 0.0) refuse(i, "長さ「" + f[2] + "」は正の数ではありません。");
+      std::optional<double>* slot = LengthSlot(ext.check.lengths[f[1]], key);
+      if (slot->has_value()) refuse(i, "「" + f[1] + "」の「" + key + "」が 2 度あります。");
+      *slot = cm;
     } else {
       ext.others.push_back(line);
     }
@@ -106,6 +182,7 @@ void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model) {
     model.SetLoadCase(i, slot < extension.cases.size() ? extension.cases[slot] : LoadCase::None);
   }
   model.SetHeavySnow(extension.heavySnow);
+  model.SetCheckSettings(extension.check);
 }
 
 std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
@@ -118,9 +195,24 @@ std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
     if (c == LoadCase::None) continue;
     lines.push_back(std::string(kKeyCase) + "," + std::to_string(i + 1) + "," + LoadCaseLetter(c));
   }
+  const CheckSettings& check = model.GetCheckSettings();
+  if (check.selfWeight) lines.push_back(std::string(kKeySelfWeight) + ",1");
+  if (!check.beamGrade.empty()) lines.push_back(std::string(kKeyGrade) + ",beam," + check.beamGrade);
+  if (!check.columnGrade.empty()) lines.push_back(std::string(kKeyGrade) + ",column," + check.columnGrade);
+  for (const char* member : kCheckMembers) {
+    const auto it = check.lengths.find(member);
+    if (it == check.lengths.end()) continue;
+    const std::pair<const char*, const std::optional<double>*> slots[] = {
+        {kKeyLb, &it->second.lb}, {kKeyLkx, &it->second.lkx}, {kKeyLky, &it->second.lky}};
+    for (const auto& [key, value] : slots) {
+      if (value->has_value()) {
+        lines.push_back(std::string(key) + "," + member + "," + FormatGeneral15(**value));
+      }
+    }
+  }
   for (const std::string& line : others) {
     const std::string key = KeyOf(line);
-    if (line == kDesignExtensionHeader || key == kKeyCase || key == kKeyHeavySnow) continue;
+    if (line == kDesignExtensionHeader || WrittenHere(key)) continue;
     lines.push_back(line);
   }
   if (lines.size() == 1) lines.clear();

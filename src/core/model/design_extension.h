@@ -7,6 +7,15 @@
 //   case,<load>,<letter>      the case of load number <load> (from 1, in the order of the
 //                             load lines): G, P, S, W or K; one line per load that has a
 //                             case; a load without a line is 未分類
+//   self_weight,1             the members' weight is a load (written only when it is)
+//   grade,<part>,<name>       the steel grade of "beam" (the beam or both rafters) or
+//                             "column" (both columns), as the check names it (SS400, ...);
+//                             without a line, the default of the section's table
+//   lb,<member>,<cm>          a length of the section check given for one member, in cm
+//   lkx,<member>,<cm>         (lateral restraint spacing, in-plane and out-of-plane
+//   lky,<member>,<cm>         buckling length); <member> is left_column, right_column,
+//                             beam, left_rafter or right_rafter; without a line, the
+//                             length the check derives
 //   <key>,<values...>         any other fact, one a line
 // A key is lower-case ASCII letters, digits and "_", starting with a letter, and is
 // always followed by a comma. Lines of keys this version does not know are kept as they
@@ -20,11 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "model/baseramen.h"
 #include "model/loadcase.h"
 
 namespace fremoa {
-
-class TBaseRamen;
 
 // The first line of the block.
 inline constexpr const char* kDesignExtensionHeader = "FremoaExtension,1";
@@ -33,6 +41,7 @@ inline constexpr const char* kDesignExtensionHeader = "FremoaExtension,1";
 struct DesignExtension {
   std::vector<LoadCase> cases;      // one per load of the file; None where no line names it
   bool heavySnow = false;
+  CheckSettings check;              // grades, lengths and the self-weight flag
   std::vector<std::string> others;  // lines of unknown keys, as read
 };
 
@@ -41,20 +50,25 @@ struct DesignExtension {
 // (from 1), for the messages. Raises FileFormatError naming the line for a header other
 // than kDesignExtensionHeader, a line not of the form above, a load number outside the
 // file's loads, a letter that is no case, a load or a heavy_snow line given twice, and a
-// heavy_snow value other than 0 or 1. Nothing is changed by a refusal: the caller gives
+// heavy_snow value other than 0 or 1; a self_weight value other than 0 or 1, a grade line
+// for another part or with a name that is not letters and digits, a length line for an
+// unknown member or with a value that is not a positive number, and any of these given
+// twice. A grade name the check does not know is kept: the check reports it. Nothing is changed by a refusal: the caller gives
 // the result to the model only after the whole file has been read.
 DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int loadCount,
                                      int firstLineNo);
 
-// Gives the cases and the flag to the model, whose loads are those of the file (cases
+// Gives the cases, the flag and the check settings to the model, whose loads are those of the file (cases
 // past the model's loads are ignored, loads past the list stay 未分類). The kept lines
 // are the caller's to keep.
 void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model);
 
 // The block for the model, header first: heavy_snow, then the case lines in load order,
-// then `others` (lines of unknown keys kept from the file read; lines of keys this
+// self_weight, the grades (beam, column), the lengths (members in frame order, each lb,
+// lkx, lky), then `others` (lines of unknown keys kept from the file read; lines of keys this
 // version writes itself are dropped from them, since the model now says what they
-// say). No lines at all when the model has no case, the flag is off and nothing is kept.
+// say). No lines at all when the model has no case, both flags are off, no grade or
+// length is given and nothing is kept.
 std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
                                               const std::vector<std::string>& others);
 

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <stdexcept>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/design_states.h"
+#include "check/frame_check.h"
 #include "frames/mirror.h"
 #include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
 #include "model/baseramen.h"
 #include "model/combinations.h"
+#include "report/check_sheet.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
@@ -271,6 +275,10 @@ double LargestOf(const float* list, int count) {
 
 std::string LabelText(double value) { return FormatFixed(value, 2); }
 
+std::string RatioLabelText(double ratio) {
+  return "検定比 " + RatioText(ratio) + (check::RatioOk(ratio) ? "" : " NG");
+}
+
 std::string MetresText(int cm) {
   const int a = cm < 0 ? -cm : cm;
   std::string frac = std::to_string(a % 100);
@@ -325,6 +333,17 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   for (const LabelRequest& r : s.labels) {
     const std::string text = LabelText(r.value);
     const Box b = PlaceLabel(r, TextBoxWidth(text), kTextBoxHeight, obstacles);
+    WriteText(bitmap, b, text);
+    obstacles.boxes.push_back(b);
+  }
+  for (const RatioLabel& r : s.ratios) {
+    const std::string text = RatioLabelText(r.ratio);
+    LabelRequest at;
+    at.anchor = r.anchor;
+    at.dx = r.dx;
+    at.dy = r.dy;
+    const Box b = PlaceLabel(at, TextBoxWidth(text), kTextBoxHeight, obstacles);
+    bitmap.SetPenColor(check::RatioOk(r.ratio) ? kRatioPen : kRatioOverPen);
     WriteText(bitmap, b, text);
     obstacles.boxes.push_back(b);
   }
@@ -383,6 +402,38 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
 
 namespace {
 
+// Each checked member's largest ratio at its middle, pushed away from the frame's inside
+// for the columns and downward (into the frame) for the beam and rafters.
+std::vector<drawing::RatioLabel> RatioLabels(const TBaseRamen& model) {
+  std::vector<drawing::RatioLabel> out;
+  try {
+    const analysis::DesignStates states = analysis::AnalyseStates(model);
+    const check::FrameCheck c = check::CheckFrame(model, states);
+    const analysis::Frame& f = states.frame;
+    const double xL = drawing::LeftColumnX(model.GetWidth());
+    for (std::size_t k = 0; k < f.members.size() && k < c.members.size(); ++k) {
+      const check::MemberCheck& m = c.members[k];
+      if (!m.checked) continue;
+      const analysis::Node& a = f.nodes.at(static_cast<std::size_t>(f.members[k].from));
+      const analysis::Node& b = f.nodes.at(static_cast<std::size_t>(f.members[k].to));
+      drawing::RatioLabel r;
+      r.anchor = {xL + (a.x + b.x) * 50.0 * drawing::kScale,
+                  drawing::kGroundY - (a.y + b.y) * 50.0 * drawing::kScale};
+      if (m.member == "left_column") r.dx = -1;
+      else if (m.member == "right_column") r.dx = 1;
+      else r.dy = 1;
+      r.ratio = m.governing.value;
+      out.push_back(r);
+    }
+  } catch (const std::invalid_argument&) {
+    out.clear();
+  } catch (const Error&) {
+    out.clear();
+  }
+  return out;
+}
+
+
 // The diagram of the moment lists as they stand (the model calculated, or its lists set).
 void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
   const DiagramLabels labels = given ? *given : ExactDiagramLabels(model);
@@ -401,8 +452,9 @@ void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale
   }
   const double s = drawing::OrdinateScale(scale, largest);
   model.DrawFrame(bitmap);
-  const drawing::DiagramScene scene =
+  drawing::DiagramScene scene =
       gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
+  if (scale == DiagramScale::Auto) scene.ratios = RatioLabels(model);
   drawing::DrawDiagramScene(bitmap, scene, scale);
 }
 

@@ -43,7 +43,8 @@ struct DiagramLabels {
 DiagramLabels ExactDiagramLabels(const TBaseRamen& model);
 
 // Calculates the frame and draws its moment diagram over the frame outline, like
-// DrawMoments; `labels` (nullptr: ExactDiagramLabels after the calculation) gives the
+// DrawMoments; on Auto each checked member's largest section-check ratio is written beside
+// it (nothing when the check cannot be made); `labels` (nullptr: ExactDiagramLabels after the calculation) gives the
 // written values of the Auto picture. Draws nothing when the frame has no load or a
 // section is not set.
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale,
@@ -135,6 +136,20 @@ struct LabelRequest {
   Point2 member;
 };
 
+// A member's largest section-check ratio, written beside the member's middle (`anchor`),
+// preferably in the direction (dx, dy): "検定比 0.73", in red with "NG" when above 1.
+struct RatioLabel {
+  Point2 anchor;
+  double dx = 0, dy = 0;
+  double ratio = 0;
+};
+
+inline constexpr Rgb kRatioPen{0, 70, 160};
+inline constexpr Rgb kRatioOverPen{255, 0, 0};
+
+// "検定比 0.73", or "検定比 1.12 NG".
+std::string RatioLabelText(double ratio);
+
 // Everything a frame type hands the shared diagram code: one closed outline per member
 // (its ordinates, then back along the member), the frame's lines, the values to write
 // and the nodes the dimensions run between.
@@ -142,6 +157,7 @@ struct DiagramScene {
   std::vector<std::vector<PixelPoint>> outlines;
   std::vector<std::pair<PixelPoint, PixelPoint>> frameLines;
   std::vector<LabelRequest> labels;
+  std::vector<RatioLabel> ratios;  // written on Auto only, after the values
   int xL = 0, xR = 0, eaveY = 0, ridgeY = 0;  // ridgeY == eaveY for the portal
   int widthCm = 0, eaveCm = 0, ridgeCm = 0;
 };

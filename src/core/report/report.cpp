@@ -17,6 +17,7 @@
 #include "model/baseramen.h"
 #include "model/loadcase.h"
 #include "report/combination_sheet.h"
+#include "report/check_sheet.h"
 #include "report/forces_sheet.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
@@ -229,6 +230,9 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   for (int i = 0; i < FLoadCount; ++i) {
     line(LoadListLine(*this, i) + (withCases ? "," + CaseColumn(GetLoadCase(i)) : std::string()));
   }
+  if (GetCheckSettings().selfWeight) {
+    line(SelfWeightListLine(*this) + (withCases ? "," + CaseColumn(LoadCase::G) : std::string()));
+  }
   line("");
 
   line("▼節点モーメント");
@@ -266,6 +270,9 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   for (const std::string& s : ConventionLines()) line(s);
   line("計算式の各荷重の反力は、その式の記号の向きによります。上の「支点反力」だけが上の向きで揃えてあります。");
   line("仮定：柱脚はピン、微小変形、部材の軸方向変形とせん断変形は無視します。");
+  line("");
+
+  AppendCheckBlock(*this, report);
 }
 
 void TBaseRamen::BuildFormulaSheet(std::string& text) {

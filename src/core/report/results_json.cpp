@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/loadcase.h"
+#include "analysis/design_states.h"
+#include "check/frame_check.h"
 #include "model/loadobject.h"
 #include "platform/numfmt.h"
 
@@ -50,6 +52,47 @@ Json FactorJson(double f) {
   if (f == std::round(f)) return static_cast<long long>(f);
   return f;
 }
+
+// Each member's check under the checked design states, by the member's name; allowable
+// stresses long-term in N/mm².
+Json ChecksJson(const check::FrameCheck& c) {
+  Json out = Json::object();
+  for (const check::MemberCheck& m : c.members) {
+    if (!m.checked) {
+      out[m.member] = Json{{"checked", false}, {"reason", m.reason}};
+      continue;
+    }
+    Json wt = Json::array();
+    for (const check::WidthThickness& w : m.widthThickness) {
+      wt.push_back(Json{{"part", std::string(w.part)},
+                        {"value", Round6(w.value)},
+                        {"limit", Round6(w.limit)},
+                        {"ok", w.ok}});
+    }
+    const check::RatioAt& r = m.governing;
+    out[m.member] = Json{
+        {"grade", m.grade},
+        {"F", Round6(m.F)},
+        {"lk_x_cm", Round6(m.lkx_cm)},
+        {"lk_y_cm", Round6(m.lky_cm)},
+        {"lambda", Round6(m.compression.lambda)},
+        {"fc", Round6(m.compression.fc)},
+        {"lb_cm", Round6(m.lb_cm)},
+        // Only H and みぞ have the compression flange's i; a closed section has none.
+        {"i_mm", m.section.LateralBuckling() ? Json(Round6(m.weakestSegment.allowable.i_mm)) : Json(nullptr)},
+        {"fb", Round6(m.weakestSegment.allowable.fb)},
+        {"ft", Round6(m.ft)},
+        {"fs", Round6(m.fs)},
+        {"ratio",
+         {{"value", Round6(r.value)},
+          {"kind", std::string(check::RatioKindName(r.kind))},
+          {"combination", r.state},
+          {"s", Round6(r.s_m)}}},
+        {"width_thickness", std::move(wt)}};
+  }
+  return out;
+}
+
 
 Json StateJson(const analysis::Frame& frame, const analysis::DesignState& state) {
   Json j = ResultJson(frame, state.result);
@@ -99,6 +142,7 @@ std::string Document(const TBaseRamen& model, const analysis::Frame& frame, Json
            {"loads", std::move(loads)},
            {"heavy_snow", model.GetHeavySnow()},
            {"results", std::move(results)}};
+  doc["checks"] = ChecksJson(check::CheckFrame(model, analysis::AnalyseStates(model)));
   return doc.dump() + "\n";
 }
 

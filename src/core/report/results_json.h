@@ -6,6 +6,7 @@
 // "mirrored" (its W and K loads taken as their mirror images). Each entry holds the
 // reactions and, at every point of every member, s, M, N, Q, ux, uy (see
 // analysis/frame_analysis.h for units and signs); all entries have the same points.
+// Then "checks", each member's section check (check/frame_check.h).
 #pragma once
 
 #include <string>

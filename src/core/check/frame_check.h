@@ -1,0 +1,101 @@
+// The section check of a whole frame: every member against every checked design state,
+// with the member's grade, buckling lengths and lateral restraints from the model's
+// check settings (or their defaults), at every point of the analysis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/design_states.h"
+#include "check/allowable_stress.h"
+#include "check/bending_segments.h"
+#include "check/check_section.h"
+#include "check/stress_ratio.h"
+
+namespace fremoa {
+class TBaseRamen;
+}
+
+namespace fremoa::check {
+
+// The largest of one kind of ratio over a member: where, under which state, and the
+// values that gave it.
+struct RatioAt {
+  bool present = false;  // false until a point was checked
+  double value = 0;
+  RatioKind kind = RatioKind::kTensionBending;
+  std::string state;     // the design state's name ("短期 暴風時 左から", "全荷重")
+  bool longTerm = true;
+  double s_m = 0;        // from the member's start (its `from` node)
+  double N_kN = 0, M_kNm = 0, Q_kN = 0;
+  PointCheck point;      // stresses and ratios at that point
+  Allowables allowables; // of the state's term; fb that of the point's segment
+};
+
+struct MemberCheck {
+  std::string member;       // the analysis's name: "left_column", "beam", "left_rafter", ...
+  MemberRole role = MemberRole::kBeam;
+  std::string sectionName;  // the table's designation
+  CheckSection section;
+  // Whether the member was checked; else `reason` says why (the section is outside the
+  // check, the grade is unknown, a length is refused).
+  bool checked = false;
+  std::string reason;
+
+  std::string grade;        // as given, or the section's default
+  bool gradeDefault = true;
+  double F = 0;             // N/mm²; 0 for an unknown grade
+
+  double length_cm = 0;     // the member's length (a column's height)
+  double lb_cm = 0;
+  bool lbDefault = true;
+  double lkx_cm = 0;
+  bool lkxDefault = true;
+  double lky_cm = 0;
+  bool lkyDefault = true;
+  // A column's derived lk_x = K·h: G = (Ic/h)/(Ib/L'); 0 for beams and given lengths.
+  double Ic_cm4 = 0, Ib_cm4 = 0, Lprime_cm = 0, G = 0, K = 0;
+
+  CompressionAllowable compression;  // fc long-term
+  double ft = 0, fs = 0;             // long-term, N/mm²
+  // The segment with the smallest fb over every state and segment, and its state.
+  BendingSegment weakestSegment;
+  std::string weakestSegmentState;
+  int segmentCount = 0;              // segments of lb along the member
+
+  RatioAt axialBending;      // σc/fc + σb/fb, or (σt + σb)/ft
+  RatioAt bendingLessAxial;  // (σb − σc)/ft, or (σb − σt)/fb
+  RatioAt shear;             // τ/fs
+  RatioAt governing;         // the largest of the three, its kind as CheckPoint gives it
+
+  std::vector<WidthThickness> widthThickness;
+
+  // Checked, no ratio above 1 (RatioOk) and every width-thickness ratio within its limit.
+  bool Ok() const;
+};
+
+// Whether a ratio passes: at most 1.00. A ratio above 1 by less than 1e-8 is rounding.
+bool RatioOk(double ratio);
+// The ratio as written, in hundredths, rounded up: never shown better than it is.
+// 0.7301 → 74, 1.0 → 100, 1.0001 → 101.
+long long RatioHundredths(double ratio);
+
+struct FrameCheck {
+  std::vector<MemberCheck> members;  // in the frame's order
+  std::vector<std::string> states;   // the names of the states checked
+  bool totalAsLongTerm = false;      // no combinations: 全荷重 was checked as long-term
+  // The checked member with the largest ratio; nullptr when none was checked.
+  const MemberCheck* Governing() const;
+  // Every checked member Ok (members outside the check do not count).
+  bool AllOk() const;
+};
+
+// The reason given for a grade the check does not know.
+std::string UnknownGradeReason(const std::string& grade);
+
+// The check of `model` under `states` (AnalyseStates(model)). A member whose section,
+// grade or lengths rule it out comes back unchecked with the reason; the others are
+// checked. Never throws for the model's settings.
+FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& states);
+
+}  // namespace fremoa::check

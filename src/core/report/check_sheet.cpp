@@ -1,0 +1,324 @@
+#include "report/check_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "analysis/design_states.h"
+#include "analysis/from_model.h"
+#include "model/baseramen.h"
+#include "platform/errors.h"
+#include "platform/numfmt.h"
+
+namespace fremoa {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSeparator = "-----------------------------------------------------------";
+constexpr const char* kStress = " [N/mm2]";
+
+std::string V(double v) { return Fmt2(v); }
+
+// A length in cm with where it comes from.
+std::string Cm(double cm) { return Fmt2(cm) + " [cm]"; }
+
+std::string Place(const check::MemberCheck& m, const check::RatioAt& r) {
+  return Fmt3(r.s_m) + " [m] (" + CheckMemberStart(m.member) + "から)";
+}
+
+std::string Term(bool longTerm) { return longTerm ? "長期" : "短期"; }
+
+// The state's name and the term it is checked in ("全荷重,長期", "短期 暴風時 左から,短期").
+std::string StateText(const check::RatioAt& r) { return r.state + "," + Term(r.longTerm); }
+
+bool IsGable(const check::FrameCheck& c) {
+  for (const check::MemberCheck& m : c.members) {
+    if (m.member == "left_rafter") return true;
+  }
+  return false;
+}
+
+std::string OkText(double ratio) { return check::RatioOk(ratio) ? "OK" : "NG"; }
+
+void Line(std::string& out, const std::string& s) {
+  out += s;
+  out += kCrLf;
+}
+
+// Where a ratio is largest and the forces there, then the formula with its numbers.
+void RatioLines(std::string& out, const check::MemberCheck& m,
+                const check::RatioAt& r, const std::string& formula, const std::string& numbers) {
+  if (!r.present) return;
+  Line(out, "▼" + formula);
+  Line(out, "最大の位置," + Place(m, r) + "," + StateText(r));
+  Line(out, "Ｎ＝" + V(r.N_kN) + " [kN] (引張を正)、Ｍ＝" + V(r.M_kNm) + " [kN･m]、Ｑ＝" +
+                V(r.Q_kN) + " [kN]");
+  Line(out, numbers + "＝" + RatioText(r.value) + "," + OkText(r.value));
+}
+
+void AxialBendingLines(std::string& out, const check::MemberCheck& m) {
+  const check::RatioAt& r = m.axialBending;
+  if (!r.present) return;
+  const check::PointCheck& p = r.point;
+  const check::Allowables& a = r.allowables;
+  std::string stresses;
+  if (r.kind == check::RatioKind::kCompressionBending) {
+    RatioLines(out, m, r, "σc/fc＋σb/fb (圧縮と曲げ)",
+               V(p.sigmaC) + "/" + V(a.fc) + "＋" + V(p.sigmaB) + "/" + V(a.fb));
+    stresses = "σc＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaC);
+  } else {
+    RatioLines(out, m, r, "(σt＋σb)/ft (引張と曲げ)",
+               "(" + V(p.sigmaT) + "＋" + V(p.sigmaB) + ")/" + V(a.ft));
+    stresses = "σt＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaT);
+  }
+  Line(out, "(" + stresses + "、σb＝|Ｍ|/Zx＝" + Fmt2(std::fabs(r.M_kNm) * 1e6) + "/" + V(m.section.Zx_mm3) +
+                "＝" + V(p.sigmaB) + kStress + ")");
+}
+
+void BendingLessAxialLines(std::string& out, const check::MemberCheck& m) {
+  const check::RatioAt& r = m.bendingLessAxial;
+  if (!r.present) return;
+  const check::PointCheck& p = r.point;
+  const check::Allowables& a = r.allowables;
+  if (r.kind == check::RatioKind::kCompressionBending) {
+    RatioLines(out, m, r, "(σb－σc)/ft (曲げの引張側)",
+               "(" + V(p.sigmaB) + "－" + V(p.sigmaC) + ")/" + V(a.ft));
+  } else {
+    RatioLines(out, m, r, "(σb－σt)/fb (曲げの圧縮側)",
+               "(" + V(p.sigmaB) + "－" + V(p.sigmaT) + ")/" + V(a.fb));
+  }
+}
+
+void ShearLines(std::string& out, const check::MemberCheck& m) {
+  const check::RatioAt& r = m.shear;
+  if (!r.present) return;
+  RatioLines(out, m, r, "τ/fs (せん断)", V(r.point.tau) + "/" + V(r.allowables.fs));
+  Line(out, "(τ＝|Ｑ|/Aw＝" + Fmt2(std::fabs(r.Q_kN) * 1000) + "/" + V(m.section.Aw_mm2) + "＝" +
+                V(r.point.tau) + kStress + ")");
+}
+
+void WidthThicknessLines(std::string& out, const check::MemberCheck& m) {
+  const check::CheckSection& s = m.section;
+  for (const check::WidthThickness& w : m.widthThickness) {
+    std::string what, ratio, limit;
+    if (w.part == "flange") {
+      what = "フランジ";
+      ratio = s.shape == check::SectionShape::kH
+                  ? "B/2/t2＝" + V(s.B_mm) + "/2/" + V(s.t2_mm)
+                  : "B/t2＝" + V(s.B_mm) + "/" + V(s.t2_mm);
+      limit = "0.53√(E/F)";
+    } else if (w.part == "web") {
+      what = "ウェブ";
+      ratio = "(H－2t2)/t1＝(" + V(s.H_mm) + "－2×" + V(s.t2_mm) + ")/" + V(s.t1_mm);
+      limit = m.role == check::MemberRole::kColumn ? "1.6√(E/F)" : "2.4√(E/F)";
+    } else if (s.shape == check::SectionShape::kPipe) {
+      what = "管";
+      ratio = "D/t＝" + V(s.H_mm) + "/" + V(s.t1_mm);
+      limit = "0.114E/F";
+    } else {
+      what = "板";
+      ratio = "max(H,B)/t＝" + V(std::max(s.H_mm, s.B_mm)) + "/" + V(s.t1_mm);
+      limit = "1.6√(E/F)";
+    }
+    Line(out, "幅厚比 " + what + "," + ratio + "＝" + V(w.value) + (w.ok ? " ≦ " : " ＞ ") + limit +
+                  "＝" + V(w.limit) + "," + (w.ok ? "適" : "不適"));
+  }
+}
+
+void MemberBlock(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
+  Line(out, "■" + CheckMemberName(m.member));
+  Line(out, "断面," + m.sectionName);
+  if (m.F > 0) {
+    Line(out, "鋼種," + m.grade + (m.gradeDefault ? " (既定値)" : "") + ",F＝" + V(m.F) + kStress);
+  } else {
+    Line(out, "鋼種," + m.grade);
+  }
+  if (!m.checked) {
+    Line(out, m.reason);
+    return;
+  }
+  const check::CheckSection& s = m.section;
+  Line(out, "A＝" + V(s.A_mm2) + " [mm2]、Zx＝" + V(s.Zx_mm3) + " [mm3]、ix＝" + V(s.ix_mm) +
+                " [mm]、iy＝" + V(s.iy_mm) + " [mm]、Aw＝" + V(s.Aw_mm2) + " [mm2]");
+  const bool column = m.role == check::MemberRole::kColumn;
+  Line(out, std::string(column ? "柱の高さ h＝" : "部材の長さ＝") + Cm(m.length_cm));
+
+  // Buckling lengths and fc.
+  if (column && m.lkxDefault) {
+    Line(out, "▼G＝(Ic/h)/(Ib/L')  (L'：" +
+                  std::string(IsGable(c) ? "梁の長さの 2 倍" : "スパン") +
+                  ")");
+    Line(out, "(" + V(m.Ic_cm4) + "/" + Fmt2(m.length_cm) + ")/(" + V(m.Ib_cm4) + "/" +
+                  Fmt2(m.Lprime_cm) + ")＝" + Fmt3(m.G));
+    Line(out, "▼K：(π/K)･tan(π/K)＝6/G の解 (水平移動する骨組)");
+    Line(out, "K＝" + Fmt4(m.K));
+    Line(out, "▼lk_x＝K･h (構面内)");
+    Line(out, Fmt4(m.K) + "×" + Fmt2(m.length_cm) + "＝" + Cm(m.lkx_cm));
+  } else {
+    Line(out, "▼lk_x (構面内)");
+    Line(out, Cm(m.lkx_cm) + (m.lkxDefault ? " (既定値：部材の長さ)" : " (指定値)"));
+  }
+  Line(out, "▼lk_y (構面外)");
+  std::string lkyFrom = " (指定値)";
+  if (m.lkyDefault) lkyFrom = column ? " (既定値：柱の高さ、柱頭で構面外に支持)" : " (既定値：lb)";
+  Line(out, Cm(m.lky_cm) + lkyFrom);
+  const check::CompressionAllowable& ca = m.compression;
+  Line(out, "▼λ＝max(lk_x/ix, lk_y/iy)");
+  Line(out, "max(" + Fmt2(m.lkx_cm * 10) + "/" + V(s.ix_mm) + ", " + Fmt2(m.lky_cm * 10) + "/" +
+                V(s.iy_mm) + ")＝max(" + V(ca.lambdaX) + ", " + V(ca.lambdaY) + ")＝" + V(ca.lambda));
+  Line(out, "▼Λ＝√(π^2･E/(0.6F))");
+  Line(out, "√(π^2×205000/(0.6×" + V(m.F) + "))＝" + V(ca.Lambda));
+  const double r = ca.lambda / ca.Lambda;
+  if (r <= 1.0) {
+    const double nu = 1.5 + (2.0 / 3.0) * r * r;
+    Line(out, "▼λ≦Λ：ν＝3/2＋(2/3)(λ/Λ)^2、fc＝(1－0.4(λ/Λ)^2)･F/ν");
+    Line(out, "ν＝1.5＋(2/3)×" + Fmt4(r) + "^2＝" + Fmt4(nu));
+    Line(out, "fc＝(1－0.4×" + Fmt4(r) + "^2)×" + V(m.F) + "/" + Fmt4(nu) + "＝" + V(ca.fc) + kStress);
+  } else {
+    Line(out, "▼λ＞Λ：fc＝0.277F/(λ/Λ)^2");
+    Line(out, "fc＝0.277×" + V(m.F) + "/" + Fmt4(r) + "^2＝" + V(ca.fc) + kStress);
+  }
+
+  // Lateral restraints and fb.
+  Line(out, "▼lb (圧縮フランジの横補剛間隔)");
+  Line(out, Cm(m.lb_cm) + (m.lbDefault ? " (既定値：部材の長さ)" : " (指定値)") + "、区間数 " +
+                std::to_string(m.segmentCount));
+  const check::BendingSegment& seg = m.weakestSegment;
+  const check::BendingAllowable& b = seg.allowable;
+  if (s.LateralBuckling()) {
+    Line(out, "fb が最小の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
+                  CheckMemberStart(m.member) + "から)," + m.weakestSegmentState);
+    Line(out, "▼i＝√((t2･B^3/12＋(H/6)･t1^3/12)/(B･t2＋(H/6)･t1))");
+    Line(out, "i＝" + V(b.i_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]");
+    Line(out, "▼C＝1.75－1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (区間内に端より大きいモーメントがあれば 1)");
+    Line(out, "区間の端のＭ＝" + V(seg.Mstart_kNm) + "、" + V(seg.Mend_kNm) + " [kN･m]、区間内の最大|Ｍ|＝" +
+                  V(seg.maxInsideAbs_kNm) + " [kN･m]、C＝" + Fmt3(b.C));
+    Line(out, "▼fb1＝(1－0.4(lb/i)^2/(C･Λ^2))･ft");
+    Line(out, "(1－0.4×(" + Fmt2(b.lb_mm) + "/" + V(b.i_mm) + ")^2/(" + Fmt3(b.C) + "×" + V(ca.Lambda) +
+                  "^2))×" + V(m.ft) + "＝" + V(b.fb1) + kStress);
+    Line(out, "▼fb2＝89000/(lb･h/Af)");
+    Line(out, "89000/(" + Fmt2(b.lb_mm) + "×" + V(s.H_mm) + "/" + V(s.Af_mm2) + ")＝" + V(b.fb2) + kStress);
+    Line(out, "▼fb＝max(fb1, fb2)≦ft");
+    Line(out, "fb＝" + V(b.fb) + kStress);
+  } else {
+    Line(out, "▼fb＝ft (閉断面は横座屈を考えません)");
+    Line(out, "fb＝" + V(b.fb) + kStress);
+  }
+  Line(out, "▼ft＝F/1.5");
+  Line(out, V(m.F) + "/1.5＝" + V(m.ft) + kStress);
+  Line(out, "▼fs＝F/(1.5√3)");
+  Line(out, V(m.F) + "/(1.5×√3)＝" + V(m.fs) + kStress);
+
+  AxialBendingLines(out, m);
+  BendingLessAxialLines(out, m);
+  ShearLines(out, m);
+  WidthThicknessLines(out, m);
+  Line(out, "検定比の最大," + RatioText(m.governing.value) + "," + OkText(m.governing.value) + "," +
+                StateText(m.governing) + "," + Place(m, m.governing));
+}
+
+}  // namespace
+
+std::string CheckMemberName(const std::string& member) {
+  if (member == "left_column") return "左柱";
+  if (member == "right_column") return "右柱";
+  if (member == "beam") return "梁";
+  if (member == "left_rafter") return "左梁";
+  if (member == "right_rafter") return "右梁";
+  return member;
+}
+
+std::string CheckMemberStart(const std::string& member) {
+  if (member == "left_column" || member == "right_column") return "柱脚";
+  if (member == "left_rafter") return "軒";
+  if (member == "right_rafter") return "棟";
+  return "左端";
+}
+
+std::string RatioText(double ratio) {
+  const long long h = check::RatioHundredths(ratio);
+  const long long a = h < 0 ? -h : h;
+  std::string frac = std::to_string(a % 100);
+  if (frac.size() < 2) frac.insert(0, 1, '0');
+  return std::string(h < 0 ? "-" : "") + std::to_string(a / 100) + "." + frac;
+}
+
+std::string CheckSummaryLine(const check::FrameCheck& c) {
+  std::string failed, outside;
+  for (const check::MemberCheck& m : c.members) {
+    const std::string name = CheckMemberName(m.member);
+    if (!m.checked) {
+      outside += (outside.empty() ? "" : "、") + name;
+      continue;
+    }
+    if (m.Ok()) continue;
+    if (!failed.empty()) failed += "、";
+    failed += name;
+    if (!check::RatioOk(m.governing.value)) {
+      failed += " " + RatioText(m.governing.value) + " " + m.governing.state;
+    }
+    bool wide = false;
+    for (const check::WidthThickness& w : m.widthThickness) wide = wide || !w.ok;
+    if (wide) failed += " 幅厚比 不適";
+  }
+  std::string line = "断面検定: ";
+  const check::MemberCheck* top = c.Governing();
+  if (top == nullptr) {
+    line += "検定した部材はありません";
+  } else if (!failed.empty()) {
+    line += "NG（" + failed + "）";
+  } else {
+    line += std::string(outside.empty() ? "すべて OK" : "検定した部材はすべて OK") + "（最大検定比 " +
+            RatioText(top->governing.value) + " " + CheckMemberName(top->member) + " " +
+            top->governing.state + "）";
+  }
+  if (!outside.empty()) line += "、対象外: " + outside;
+  return line;
+}
+
+void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& out) {
+  Line(out, "▼断面検定");
+  Line(out, "許容応力度は長期の値を示します。短期の状態はその 1.5 倍で検定します。E＝205000" +
+                std::string(kStress));
+  if (c.totalAsLongTerm) {
+    Line(out, "荷重の組合せがないため、全荷重を長期の荷重として検定します。");
+  } else {
+    std::string names;
+    for (const std::string& s : c.states) names += (names.empty() ? "" : "、") + s;
+    Line(out, "検定する荷重の組合せ: " + names);
+  }
+  if (selfWeight) Line(out, "部材の自重を固定荷重として含みます。");
+  Line(out, "応力度は部材の 5 cm ごとの点、両端、荷重点のすべてで求め、最大の検定比を示します。");
+  Line(out, "仮定: 柱は柱頭で構面外に支持されているものとし、二次の効果 (P-Δ) は考えません。");
+  Line(out, "既定値: lb は部材の長さ、柱の lk_x は K･h、lk_y は柱の高さ、梁の lk_x は部材の長さ、lk_y は lb です。");
+  Line(out, kSeparator);
+  for (const check::MemberCheck& m : c.members) {
+    MemberBlock(out, c, m);
+    Line(out, kSeparator);
+  }
+  Line(out, CheckSummaryLine(c));
+  Line(out, "");
+}
+
+void AppendCheckBlock(const TBaseRamen& model, std::string& out) {
+  try {
+    const analysis::DesignStates states = analysis::AnalyseStates(model);
+    AppendCheckBlock(check::CheckFrame(model, states), model.GetCheckSettings().selfWeight, out);
+  } catch (const std::invalid_argument& e) {
+    Line(out, "▼断面検定");
+    Line(out, std::string("（断面検定ができません: ") + e.what() + "）");
+    Line(out, "");
+  }
+}
+
+std::string SelfWeightListLine(const TBaseRamen& model) {
+  if (!model.GetCheckSettings().selfWeight) return std::string();
+  const double wb = analysis::SelfWeightOf(model.GetBeam());
+  const double wc = analysis::SelfWeightOf(model.GetColumn());
+  return std::string(analysis::kSelfWeightName) + ",部材の自重 (固定荷重),全部材,梁 " + Fmt3(wb) +
+         " [kN/m] 柱 " + Fmt3(wc) + " [kN/m],0,部材の全長,下向き (柱は軸方向力のみ)";
+}
+
+}  // namespace fremoa

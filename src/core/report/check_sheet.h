@@ -1,0 +1,41 @@
+// The sheet's block "▼断面検定": per member the section, grade and F, the buckling
+// lengths and fc, the lateral restraints and fb, ft and fs, each ratio's governing value
+// with its state and place, and the width-thickness ratios, every formula with its
+// numbers; it ends with one summary line. Lines end in CR LF.
+#pragma once
+
+#include <string>
+
+#include "check/frame_check.h"
+
+namespace fremoa {
+
+class TBaseRamen;
+
+// The sheet's name of a member of the analysis: 左柱, 右柱, 梁, 左梁, 右梁.
+std::string CheckMemberName(const std::string& member);
+// Where a member's places count from: 柱脚 (columns), 左端 (beam), 軒 (left rafter),
+// 棟 (right rafter).
+std::string CheckMemberStart(const std::string& member);
+
+// A ratio as written: two decimals, rounded up ("0.74").
+std::string RatioText(double ratio);
+
+// The last line of the block (without line break):
+// "断面検定: すべて OK（最大検定比 0.73 左柱 短期 暴風時 左から）", or the members that fail
+// ("断面検定: NG（左柱 1.12 短期 暴風時 左から、梁 幅厚比 不適）"); members outside the
+// check are named after it.
+std::string CheckSummaryLine(const check::FrameCheck& check);
+
+// The block for a check already made.
+void AppendCheckBlock(const check::FrameCheck& check, bool selfWeight, std::string& out);
+
+// Analyses the model's design states, checks them and appends the block; a frame the
+// analysis refuses gets one line saying so.
+void AppendCheckBlock(const TBaseRamen& model, std::string& out);
+
+// The load list's line for the members' self-weight, "自重,...", when the model includes
+// it; empty otherwise.
+std::string SelfWeightListLine(const TBaseRamen& model);
+
+}  // namespace fremoa

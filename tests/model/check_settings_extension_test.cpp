@@ -1,0 +1,117 @@
+// The section check's settings in the design file's extension block: grades, lengths and
+// the self-weight flag written, read back, and refused when malformed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/design_extension.h"
+#include "platform/errors.h"
+#include "test_frame.h"
+
+namespace fremoa {
+namespace {
+
+using test::TestFrame;
+using Lines = std::vector<std::string>;
+
+TEST(CheckSettingsExtension, WritesInAFixedOrderAndReadsBack) {
+  TestFrame m;
+  CheckSettings s;
+  s.selfWeight = true;
+  s.beamGrade = "SN400B";
+  s.columnGrade = "STKR400";
+  s.lengths["right_column"].lky = 150;
+  s.lengths["beam"].lb = 200;
+  s.lengths["left_column"].lb = 300;
+  s.lengths["left_column"].lkx = 612.5;
+  m.SetCheckSettings(s);
+  m.SetHeavySnow(true);
+  // A kept line of a later version goes last; a kept line of a key written here is the
+  // model's to say, so it is dropped.
+  const Lines block = WriteDesignExtension(m, {"FremoaExtension,1", "bracing,on", "lb,beam,999"});
+  const Lines expected = {"FremoaExtension,1",  "heavy_snow,1",        "self_weight,1",
+                          "grade,beam,SN400B",  "grade,column,STKR400", "lb,left_column,300",
+                          "lkx,left_column,612.5", "lb,beam,200",       "lky,right_column,150",
+                          "bracing,on"};
+  EXPECT_EQ(block, expected);
+
+  const DesignExtension ext = ParseDesignExtension(block, 0, 20);
+  EXPECT_EQ(ext.check, s);
+  EXPECT_EQ(ext.others, Lines{"bracing,on"});
+  TestFrame back;
+  ApplyDesignExtension(ext, back);
+  EXPECT_EQ(back.GetCheckSettings(), s);
+  EXPECT_EQ(WriteDesignExtension(back, ext.others), block);
+}
+
+TEST(CheckSettingsExtension, DefaultsWithoutLinesAndNoBlockForDefaults) {
+  // Settings all at their defaults write no block; a block without the lines (a design
+  // of an earlier version) reads as the defaults, self-weight off, and resets a model's
+  // settings to them.
+  TestFrame m;
+  EXPECT_EQ(WriteDesignExtension(m, {}), Lines{});
+  const DesignExtension ext = ParseDesignExtension({"FremoaExtension,1", "heavy_snow,1"}, 0, 1);
+  EXPECT_EQ(ext.check, CheckSettings{});
+  CheckSettings s;
+  s.selfWeight = true;
+  s.beamGrade = "SS400";
+  m.SetCheckSettings(s);
+  ApplyDesignExtension(ext, m);
+  EXPECT_EQ(m.GetCheckSettings(), CheckSettings{});
+  // self_weight,0 is read; the block written again leaves it out.
+  const DesignExtension off = ParseDesignExtension({"FremoaExtension,1", "self_weight,0"}, 0, 1);
+  EXPECT_FALSE(off.check.selfWeight);
+  // A grade this version does not list is kept for the check to report, not refused.
+  EXPECT_EQ(ParseDesignExtension({"FremoaExtension,1", "grade,beam,SM520B"}, 0, 1).check.beamGrade,
+            "SM520B");
+  // ResetDefaults (a new design, or a file read) clears them.
+  m.SetCheckSettings(s);
+  m.ResetDefaults();
+  EXPECT_EQ(m.GetCheckSettings(), CheckSettings{});
+}
+
+TEST(CheckSettingsExtension, RefusesNamingTheLine) {
+  struct Case {
+    std::string line;
+    const char* reason;
+  } cases[] = {
+      {"self_weight,yes", "self_weight,1"},
+      {"self_weight", "項目名"},
+      {"grade,rafter,SS400", "grade,beam,鋼種"},
+      {"grade,beam", "grade,beam,鋼種"},
+      {"grade,beam,SS 400", "英数字ではありません"},
+      {"grade,column,", "英数字ではありません"},
+      {"lb,left_column", "lb,部材,長さ [cm]"},
+      {"lkx,middle_column,300", "部材「middle_column」はありません"},
+      {"lky,beam,abc", "正しい"},
+      {"lb,beam,0", "正の数ではありません"},
+      {"lb,beam,-300", "正の数ではありません"},
+      {"lb,beam,1e999", "正の数ではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      ParseDesignExtension({"FremoaExtension,1", c.line}, 0, 10);
+      ADD_FAILURE() << "accepted";
+    } catch (const FileFormatError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("11 行目"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+  // Each fact once.
+  for (const Lines& twice : {Lines{"self_weight,1", "self_weight,0"},
+                             Lines{"grade,beam,SS400", "grade,beam,SS400"},
+                             Lines{"lb,beam,300", "lb,beam,200"}}) {
+    Lines block = {"FremoaExtension,1"};
+    block.insert(block.end(), twice.begin(), twice.end());
+    EXPECT_THROW(ParseDesignExtension(block, 0, 1), FileFormatError) << twice.front();
+  }
+  // Different lengths of one member, and one length of different members, are no repeats.
+  EXPECT_NO_THROW(ParseDesignExtension(
+      {"FremoaExtension,1", "lb,beam,300", "lky,beam,300", "lb,left_column,300"}, 0, 1));
+}
+
+}  // namespace
+}  // namespace fremoa

@@ -1,0 +1,152 @@
+// The sheet's block of the section check: what it says of each member, where it stands,
+// and the one line it ends with.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "check/frame_check.h"
+#include "frames/mongata_pin.h"
+#include "model/loadobject.h"
+#include "platform/cp932.h"
+#include "platform/linefile.h"
+#include "report/check_sheet.h"
+
+namespace fremoa {
+namespace {
+
+// H-200×100×5.5×8 and an L section, rows of the tables in data/.
+constexpr const char* kH200 =
+    "3,H-200×100×5.5×8,26.67,20.94,1805.66,133.71,8.23,2.24,180.57,26.74,200,100,5.5,8,8";
+constexpr const char* kAngle = "5,L-40×40×3,2.34,1.83,3.53,3.53,1.23,1.23,1.21,1.21,40,40,3,4.5,2";
+
+Tkouzai Section(const char* line) {
+  Tkouzai s;
+  s.SetString(line);
+  return s;
+}
+
+// The portal 600 × 300 of the check tests: 10 kN/m on the beam; unbraced, the beam fails
+// at 2.32 (fb = fb2 = 59.33).
+std::unique_ptr<Tmongata_pin> Portal(const char* beam = kH200) {
+  auto m = std::make_unique<Tmongata_pin>();
+  m->SetWidth(600);
+  m->SetHeight(300);
+  m->SetBeam(Section(beam));
+  m->SetColumn(Section(kH200));
+  std::string line;
+  MakeLoadLine("屋根", TLoadObject::kDistributed, {10000, 10000}, {0, 600}, TLoadObject::kBeam, line);
+  TLoadObject load;
+  load.SetStrings(line);
+  EXPECT_TRUE(m->AddLoad(load));
+  return m;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out = SplitLines(text);
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(CheckSheet, BlockOfTheHandPortal) {
+  auto m = Portal();
+  CheckSettings s;
+  s.lengths["right_column"].lky = 150;
+  m->SetCheckSettings(s);
+  std::string out;
+  AppendCheckBlock(*m, out);
+  EXPECT_TRUE(IsCp932Representable(out));
+  const std::vector<std::string> lines = Lines(out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "▼断面検定");
+  // Unbraced, the columns fail too: left 0.216 + 124.61/123.6 = 1.224; the right one,
+  // braced out of plane at 150 cm, λ = 96.05, fc = 90.51: 0.124 + 1.008 = 1.133.
+  EXPECT_EQ(lines.back(), "断面検定: NG（左柱 1.23 全荷重、梁 2.32 全荷重、右柱 1.14 全荷重）");
+  for (const char* part : {
+           "荷重の組合せがないため、全荷重を長期の荷重として検定します。",
+           "■左柱", "■梁", "■右柱", "鋼種,SS400 (既定値),F＝235 [N/mm2]",
+           // The sway column: G = 2, K = 2.635.
+           "(1805.66/300)/(1805.66/600)＝2", "K＝2.6346", "2.6346×300＝790.37 [cm]",
+           "300 [cm] (既定値：柱の高さ、柱頭で構面外に支持)", "150 [cm] (指定値)",
+           "Λ", "√(π^2×205000/(0.6×235))＝119.79",
+           // The beam: fb2 governs, the NG ratio with its state and place.
+           "89000/(6000×200/800)＝59.33 [N/mm2]", "＝2.32,NG", "検定比の最大,2.32,NG,全荷重,長期",
+           "235/1.5＝156.67 [N/mm2]", "235/(1.5×√3)＝90.45 [N/mm2]",
+           "幅厚比 フランジ,B/2/t2＝100/2/8＝6.25 ≦ 0.53√(E/F)＝15.65,適",
+           "幅厚比 ウェブ,(H－2t2)/t1＝(200－2×8)/5.5＝33.45 ≦ 1.6√(E/F)＝47.26,適",
+           "幅厚比 ウェブ,(H－2t2)/t1＝(200－2×8)/5.5＝33.45 ≦ 2.4√(E/F)＝70.88,適",
+           "[m] (柱脚から)", "[m] (左端から)"}) {
+    EXPECT_TRUE(Has(out, part)) << part;
+  }
+}
+
+TEST(CheckSheet, SummaryLine) {
+  const auto member = [](const char* name, bool checked, double ratio, const char* state,
+                         bool wideOk = true) {
+    check::MemberCheck m;
+    m.member = name;
+    m.checked = checked;
+    m.governing.present = checked;
+    m.governing.value = ratio;
+    m.governing.state = state;
+    m.widthThickness.push_back({"flange", 1, 2, wideOk});
+    return m;
+  };
+  struct Case {
+    std::vector<check::MemberCheck> members;
+    const char* line;
+  } cases[] = {
+      {{member("left_column", true, 0.7301, "短期 暴風時 左から"), member("beam", true, 0.5, "長期"),
+        member("right_column", true, 0.6, "長期")},
+       "断面検定: すべて OK（最大検定比 0.74 左柱 短期 暴風時 左から）"},
+      {{member("left_column", true, 1.0, "長期"), member("beam", true, 1.0001, "短期 積雪時"),
+        member("right_column", true, 0.2, "長期", false)},
+       "断面検定: NG（梁 1.01 短期 積雪時、右柱 幅厚比 不適）"},
+      {{member("left_column", true, 0.3, "長期"), member("beam", false, 0, "")},
+       "断面検定: 検定した部材はすべて OK（最大検定比 0.30 左柱 長期）、対象外: 梁"},
+      {{member("left_rafter", false, 0, ""), member("right_rafter", false, 0, "")},
+       "断面検定: 検定した部材はありません、対象外: 左梁、右梁"},
+  };
+  for (const Case& c : cases) {
+    check::FrameCheck f;
+    f.members = c.members;
+    EXPECT_EQ(CheckSummaryLine(f), c.line);
+  }
+}
+
+TEST(CheckSheet, SectionOutsideTheCheckAndTheWholeSheet) {
+  auto m = Portal(kAngle);
+  CheckSettings s;
+  s.selfWeight = true;
+  m->SetCheckSettings(s);
+  m->Calculate();
+  std::string sheet;
+  m->BuildReport(true, sheet);
+  const std::vector<std::string> lines = Lines(sheet);
+  ASSERT_FALSE(lines.empty());
+  // The block comes last and ends the sheet with its one line.
+  const std::string& last = lines.back();
+  EXPECT_EQ(last.rfind("断面検定: ", 0), 0u) << last;
+  EXPECT_EQ(last.substr(last.size() - std::string("、対象外: 梁").size()), "、対象外: 梁") << last;
+  EXPECT_TRUE(Has(sheet, "■梁\r\n断面,L-40×40×3\r\n鋼種,SS400 (既定値),F＝235 [N/mm2]\r\n"
+                         "この断面は断面検定の対象外です\r\n"));
+  EXPECT_LT(sheet.find("▼荷重一覧"), sheet.find("▼断面検定"));
+  // The self-weight: one line of the load list, and said in the block.
+  EXPECT_TRUE(Has(sheet, "\r\n自重,部材の自重 (固定荷重),全部材,梁 0.018 [kN/m] 柱 0.205 [kN/m],"));
+  EXPECT_TRUE(Has(sheet, "部材の自重を固定荷重として含みます。"));
+  EXPECT_TRUE(IsCp932Representable(sheet));
+}
+
+TEST(CheckSheet, RatioText) {
+  EXPECT_EQ(RatioText(0.73), "0.73");
+  EXPECT_EQ(RatioText(0.7), "0.70");
+  EXPECT_EQ(RatioText(0.0701), "0.08");
+  EXPECT_EQ(RatioText(2.3), "2.30");
+  EXPECT_EQ(RatioText(0), "0.00");
+}
+
+}  // namespace
+}  // namespace fremoa

@@ -6,9 +6,10 @@
 # BUILD_DIR holds fremoa and fremoa_examples. The diagrams and load pictures are drawn
 # with `fremoa draw` (the 800 x 600 picture of the window), cut to the frame and
 # enlarged twice. With --screenshots the window is also started on a virtual display
-# (Xvfb), the portal example is opened and calculated, and each of the four pages is
-# photographed (needs Xvfb, xdotool and ImageMagick's import). The clicks go to fixed
-# places of the window's layout.
+# (Xvfb, display $FREMOA_SHOT_DISPLAY or :95), the portal example is opened and
+# calculated, each of the four pages is photographed, and a refused entry in red (needs
+# Xvfb, xdotool and ImageMagick's import). The clicks go to fixed places of the window's
+# layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "$1" && pwd)"
@@ -53,7 +54,7 @@ picture gable_moment_beam_uniform "$work/figures_gable_4.rfd"
 picture gable_moment_right_column "$work/figures_gable_5.rfd"
 
 if [ "$shots" = "--screenshots" ]; then
-  display=:77
+  display="${FREMOA_SHOT_DISPLAY:-:95}"
   Xvfb "$display" -screen 0 1400x850x24 -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
   sleep 2
@@ -72,14 +73,27 @@ if [ "$shots" = "--screenshots" ]; then
   sleep 2
   xdotool key Escape
   click 86 415                        # 荷重描画及び計算C
-  click 624 471                       # 拡大②
+  click 623 439                       # 拡大①
   shot window_basic
   click 124 343                       # ラーメン構造
   shot window_frame
   click 217 343                       # 梁と柱の部材
+  click 611 421                       # 絞り込み
+  xdotool type --delay 20 "250"
+  sleep 1
   shot window_members
+  xdotool key ctrl+a BackSpace
   click 287 343                       # 荷重
   click 500 410                       # the fourth load of the list
   shot window_loads
+  click 124 343                       # ラーメン構造
+  click 246 461                       # 間口
+  xdotool key ctrl+a
+  xdotool type --delay 20 "12a"
+  xdotool key Tab
+  sleep 1
+  shot window_refused
+  click 246 461
+  xdotool key Escape
 fi
 ls -l "$out"/*.png

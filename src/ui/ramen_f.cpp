@@ -154,6 +154,11 @@ void TForm1::BuildControls() {
                    "base_RG1");
   base_RG1->setGeometry(376, 8, 65, 129);
   base_RG1->SetItemIndex(0);
+  base_scaleRG = Named(new TRadioGroup(U("図の倍率"), {U("自動"), U("固定")}, 1, p), "base_scaleRG");
+  base_scaleRG->setGeometry(296, 8, 73, 129);
+  base_scaleRG->SetItemIndex(0);
+  base_scaleRG->setToolTip(U("自動: モーメント図を図の大きさに合わせ、値と寸法を書き込みます。\n"
+                             "固定: 1 kN･m を 0.1 画素として描きます。"));
   MakeBevel(p, "Bevel4", 456, 8, 105, 129, false);
   MakeLabel(p, "Label13", "▼入出力", 472, 16);
   base_saveB1 = MakeButton(p, "base_saveB1", "セーブ", 472, 40, 75, 25);
@@ -272,6 +277,7 @@ void TForm1::BuildMenu() {
   SaveAs1 = Named(file->addAction(U("保存(&A)...")), "SaveAs1");
   KCVS1 = Named(file->addAction(U("CVS出力（&S）")), "KCVS1");
   Named(file->addSeparator(), "N2");
+  PrintPreview1 = Named(file->addAction(U("印刷プレビュー(&V)...")), "PrintPreview1");
   Print1 = Named(file->addAction(U("印刷(&P)...")), "Print1");
   Named(file->addSeparator(), "N1");
   Exit1 = Named(file->addAction(U("終了(&X)")), "Exit1");
@@ -317,6 +323,8 @@ void TForm1::Connect() {
   click(ld_changeB, &TForm1::ld_changeBClick);
 
   connect(base_RG1, &TRadioGroup::clicked, this, [this] { RunCommand([this] { base_RG1Click(base_RG1); }); });
+  connect(base_scaleRG, &TRadioGroup::clicked, this,
+          [this] { RunCommand([this] { base_scaleRGClick(base_scaleRG); }); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });
@@ -361,6 +369,7 @@ void TForm1::Connect() {
   item(Open1, &TForm1::Open1Click);
   item(SaveAs1, &TForm1::SaveAs1Click);
   item(KCVS1, &TForm1::KCVS1Click);
+  item(PrintPreview1, &TForm1::PrintPreview1Click);
   item(Print1, &TForm1::Print1Click);
   item(Exit1, &TForm1::Exit1Click);
   item(Contents1, &TForm1::Contents1Click);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "report/frame_drawing.h"
+
 class QAction;
 class QComboBox;
 class QFileDialog;
@@ -34,6 +36,7 @@ class TBaseRamen;
 class TImage;
 class TLoadObject;
 class TRadioGroup;
+struct SheetHeader;
 class TkouzaiList;
 
 // A rectangle of the bitmap as left, top, right, bottom (right and bottom exclusive).
@@ -55,6 +58,8 @@ struct TForm1Hooks {
   std::function<QString(QFileDialog& dialog)> execFileDialog;
   // Shows the print dialog for the printer; true when the user chose to print.
   std::function<bool(QPrinter& printer)> execPrintDialog;
+  // Whether the machine has a printer to print on.
+  std::function<bool()> hasPrinter;
   // Shows a message or an error.
   std::function<void(MessageKind kind, const QString& text)> showMessage;
   // Opens a document with the desktop's default program.
@@ -133,8 +138,10 @@ class TForm1 : public QMainWindow {
   void Button5Click(QObject* Sender);
   void Button6Click(QObject* Sender);
   void base_RG1Click(QObject* Sender);
+  void base_scaleRGClick(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
+  void PrintPreview1Click(QObject* Sender);
   void Contents1Click(QObject* Sender);
   void K1Click(QObject* Sender);
   void About1Click(QObject* Sender);
@@ -158,8 +165,10 @@ class TForm1 : public QMainWindow {
   // did not happen), true when the command may go on.
   bool MaybeSave();
 
-  // Prints the report pane's lines on the printer in the pane's font, page after page.
-  void PrintReport(QPrinter& printer);
+  // Prints the calculation sheet of the report in the pane on the printer.
+  void PrintSheetOn(QPrinter& printer);
+  // How the moment diagram is scaled (図の倍率).
+  DiagramScale CurrentDiagramScale() const { return FDiagramScale; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -175,6 +184,8 @@ class TForm1 : public QMainWindow {
   QString ExecFileDialog(QFileDialog& dialog);
   void RefreshPicture();
   void Calculate(bool withValues);
+  SheetHeader SheetHeaderNow() const;
+  void SaveSheetPdf();
 
   // Moves a scroll bar from program code; a real change runs its change handler.
   void SetScrollPos(QScrollBar* bar, int position);
@@ -232,6 +243,7 @@ class TForm1 : public QMainWindow {
   View FView = View::Frame;
   int FViewLoad = -1;
   int FZoom = 0;  // 0 通常, 1 拡大①, 2 拡大②
+  DiagramScale FDiagramScale = DiagramScale::Auto;
   long long FLoadSizeN = 0;
   std::unique_ptr<QSettings> FSettings;
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
@@ -259,6 +271,7 @@ class TForm1 : public QMainWindow {
   QPushButton* base_saveB1 = nullptr;
   QPushButton* base_loadB1 = nullptr;
   TRadioGroup* base_RG1 = nullptr;
+  TRadioGroup* base_scaleRG = nullptr;
 
   QComboBox* rm_kouCB = nullptr;
   QLineEdit* rm_heightE = nullptr;
@@ -300,6 +313,7 @@ class TForm1 : public QMainWindow {
   QAction* SaveAs1 = nullptr;
   QAction* KCVS1 = nullptr;
   QAction* Print1 = nullptr;
+  QAction* PrintPreview1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Contents1 = nullptr;
   QAction* K1 = nullptr;

@@ -65,6 +65,7 @@ inline const char* const kNoSection = "選択なし";
 inline const char* const kDesignOpenFilter = "設計書ファイル (*.rfd)|*.rfd";
 inline const char* const kDesignSaveFilter = "設計書ファイル　(*.rfd)|*.rfd";
 inline const char* const kCsvFilter = "カンマテキスト　(*.csv)|*.csv";
+inline const char* const kPdfFilter = "PDF ファイル　(*.pdf)|*.pdf";
 inline const char* const kNotDesignFile = "このファイルは設計書ファイルではありません。";
 inline const char* const kAboutText = "フレモア　varβ\r\nフレモア開発チーム";
 inline const char* const kNoticeText =

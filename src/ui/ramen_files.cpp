@@ -138,6 +138,7 @@ void TForm1::base_loadB1Click(QObject*) {
   bc_columnE->setText(U(columnName));
   bc_beamE->setText(U(beamName));
 
+  UpdateLoadLimits();  // the load positions run along the opened frame's members
   FillLoadList();
   ClearReport();
   FView = View::Frame;

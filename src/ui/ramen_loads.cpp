@@ -1,34 +1,14 @@
 // The loads page: the load form, the load list, adding, changing and deleting loads.
 #include "ui/ramen_f_parts.h"
 
+#include "report/report.h"
+
 #include <cmath>
 #include <initializer_list>
 
 namespace fremoa {
 
 using namespace ui_detail;
-
-namespace {
-
-QString WithMinusSign(QString text) { return text.replace(QChar('-'), QChar(0x2212)); }
-
-// cm as metres without trailing zeros: 1000 → "10", 250 → "2.5".
-QString Metres(int cm) { return WithMinusSign(U(ScaledToText(cm, 2))); }
-
-}  // namespace
-
-// One row of the load list: name, size with its unit, member and position in metres,
-// e.g. "屋根荷重  −2.5 kN/m  梁 0–10 m".
-QString LoadListLabel(const TLoadObject& load) {
-  static const char* const kMembers[3] = {"梁", "右柱", "左柱"};
-  const int member = load.GetPosition();
-  const bool distributed = load.GetKind() == TLoadObject::kDistributed;
-  QString text = U(load.Getname()) + QStringLiteral("  ") + WithMinusSign(U(ScaledToText(load.GetSize(0), 3))) +
-                 (distributed ? U(" kN/m  ") : U(" kN  ")) + U(member >= 0 && member < 3 ? kMembers[member] : "?") +
-                 QStringLiteral(" ") + Metres(load.Getpoint(0));
-  if (distributed) text += QChar(0x2013) + Metres(load.Getpoint(1));
-  return text + U(" m");
-}
 
 void TForm1::SetTonLabel() {
   const bool distributed = ld_kindRG->ItemIndex() == TLoadObject::kDistributed;
@@ -233,7 +213,7 @@ void TForm1::ld_deleteBClick(QObject*) {
 void TForm1::FillLoadList() {
   FFillingLoadList = true;
   ld_listLB->clear();
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) ld_listLB->addItem(LoadListLabel(FModel->GetLoad(i)));
+  for (int i = 0; i < FModel->GetLoadCount(); ++i) ld_listLB->addItem(U(LoadListLabel(*FModel, i)));
   ld_listLB->setCurrentRow(-1);
   ld_listLB->clearSelection();
   FFillingLoadList = false;

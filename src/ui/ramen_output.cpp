@@ -1,6 +1,12 @@
 // Output: calculation, the picture and its views, comma text, printing and help.
 #include "ui/ramen_f_parts.h"
 
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+
+#include "gfx/print_sheet.h"
+#include "report/frame_drawing.h"
+
 namespace fremoa {
 
 using namespace ui_detail;
@@ -39,7 +45,7 @@ void TForm1::Redraw() {
   switch (FView) {
     case View::Frame: FModel->DrawFrame(*FBitmap); break;
     case View::Load: FModel->DrawLoad(*FBitmap, FViewLoad); break;
-    case View::Moments: FModel->DrawMoments(*FBitmap); break;
+    case View::Moments: DrawMomentDiagram(*FModel, *FBitmap, FDiagramScale); break;
   }
   RefreshPicture();
 }
@@ -56,7 +62,7 @@ void TForm1::Calculate(bool withValues) {
   if (FModel->GetColumn().getKind() == 0 || FModel->GetBeam().getKind() == 0) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
-  FModel->DrawMoments(*FBitmap);
+  DrawMomentDiagram(*FModel, *FBitmap, FDiagramScale);
   FView = View::Moments;
   RefreshPicture();
   std::string text;
@@ -92,6 +98,13 @@ void TForm1::base_RG1Click(QObject*) {
   Redraw();
 }
 
+// 自動 sizes the diagram to the picture with its values written on it; 固定 draws it at
+// 0.1 px per kN m. The picture shown now is drawn again.
+void TForm1::base_scaleRGClick(QObject*) {
+  FDiagramScale = base_scaleRG->ItemIndex() == 1 ? DiagramScale::Fixed : DiagramScale::Auto;
+  Redraw();
+}
+
 // Output of the report is refused, with the reason, when there is none or when the design
 // has changed since it was made.
 static void CheckReportForOutput(bool current, const QString& text) {
@@ -122,8 +135,24 @@ void TForm1::Button6Click(QObject*) {
 
 void TForm1::KCVS1Click(QObject*) { Button6Click(Button6); }
 
+// The header of the printed sheet names the design file, "無題" before the first save.
+SheetHeader TForm1::SheetHeaderNow() const {
+  SheetHeader header;
+  header.fileName = FFileName.isEmpty() ? std::string("無題") : QFileInfo(FFileName).fileName().toStdString();
+  return header;
+}
+
+// The calculation sheet, the same pages as `fremoa pdf`, on the printer the user chooses;
+// a machine without a printer can keep the sheet as a PDF file instead.
 void TForm1::Print1Click(QObject*) {
   CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  const bool hasPrinter = FHooks.hasPrinter ? FHooks.hasPrinter() : !QPrinterInfo::availablePrinterNames().isEmpty();
+  if (!hasPrinter) {
+    const QString answer = Ask(U("このコンピューターには使えるプリンターがありません。\n計算書を PDF ファイルに保存しますか？"),
+                               {U("PDF に保存"), U("キャンセル")});
+    if (answer == U("PDF に保存")) SaveSheetPdf();
+    return;
+  }
   if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   bool print = false;
   if (FHooks.execPrintDialog) {
@@ -134,39 +163,47 @@ void TForm1::Print1Click(QObject*) {
     print = PD1.exec() == QDialog::Accepted;
   }
   if (!print) return;
-  PrintReport(*FPrinter);
+  PrintSheetOn(*FPrinter);
+  statusBar()->showMessage(U("計算書を印刷しました。"), 5000);
 }
 
-void TForm1::PrintReport(QPrinter& printer) {
-  const QStringList lines = Memo1->toPlainText().split(QChar('\n'));
-  QPainter painter;
-  if (!painter.begin(&printer)) throw FileError("印刷を始められませんでした。プリンターの設定を確かめてください。");
-  // The pane's font at the same physical size on paper.
-  QFont font = Memo1->font();
-  if (font.pixelSize() > 0) {
-    const int dpi = Memo1->logicalDpiY() > 0 ? Memo1->logicalDpiY() : 96;
-    font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
+void TForm1::PrintSheetOn(QPrinter& printer) {
+  const std::string report = Memo1->toPlainText().toStdString();
+  if (PrintSheet(printer, *FModel, report, SheetHeaderNow()) <= 0 || printer.printerState() == QPrinter::Error) {
+    throw FileError("印刷できませんでした。プリンターの設定を確かめてください。");
   }
-  painter.setFont(QFont(font, &printer));
-  const QFontMetrics metrics = painter.fontMetrics();
-  const int pageHeight = painter.viewport().height();
-  int y = 0;
-  int count = static_cast<int>(lines.size());
-  // A break after the last line adds no empty line.
-  if (count > 0 && lines.back().isEmpty()) --count;
-  for (int i = 0; i < count; ++i) {
-    if (y > 0 && y + metrics.height() > pageHeight) {
-      if (!printer.newPage()) {
-        painter.end();
-        throw FileError("印刷中にページを送れませんでした。");
-      }
-      y = 0;
-    }
-    painter.drawText(0, y + metrics.ascent(), lines[i]);
-    y += metrics.lineSpacing();
-  }
-  painter.end();
-  if (printer.printerState() == QPrinter::Error) throw FileError("印刷できませんでした。");
+}
+
+// The sheet as a PDF file, through a save dialog for *.pdf; the design-file settings of
+// the dialog come back afterwards.
+void TForm1::SaveSheetPdf() {
+  SetDialogFilter(sd1_, kPdfFilter, "pdf");
+  struct RestoreSaveDialog {
+    QFileDialog* dialog;
+    ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
+  } restore{sd1_};
+  const QString path = ExecFileDialog(*sd1_);
+  if (path.isEmpty()) return;
+  CheckWritable(path);
+  const QByteArray pdf = SheetPdf(*FModel, Memo1->toPlainText().toStdString(), SheetHeaderNow());
+  if (pdf.isEmpty()) throw FileError("PDF を作れませんでした。");
+  WriteFileAtomic(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に保存しました。"), 5000);
+}
+
+// The pages as they will be printed, in Qt's preview window.
+void TForm1::PrintPreview1Click(QObject*) {
+  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(FPrinter.get(), this);
+  preview.setObjectName(QStringLiteral("PreviewDialog"));
+  preview.setWindowTitle(U("印刷プレビュー"));
+  const std::string report = Memo1->toPlainText().toStdString();
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &report](QPrinter* printer) {
+    Run([&] { PrintSheet(*printer, *FModel, report, SheetHeaderNow()); });
+  });
+  preview.resize(800, 900);
+  preview.exec();
 }
 
 void TForm1::Contents1Click(QObject*) {

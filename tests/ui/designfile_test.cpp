@@ -139,6 +139,35 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
   }
 }
 
+// A file whose values the core fitted to the frame opens with the fitted values and says
+// so once; the next commands and a file that needed no fitting say nothing.
+TEST_F(DesignFileTest, AFittedFileSaysWhatChangedOnce) {
+  Type(form_->rm_widthE, "700");
+  AssignMembers();
+  AddLoad("P1", 0, 0, 5, 100);
+  const std::string good = SaveDesign("good.rfd");
+  std::vector<std::string> lines = ReadLineFile(good);
+  ASSERT_EQ(lines.size(), 19u);
+  lines[18] = "LoadObject,P1,0,5000,5000,1100,1100,0,";  // beyond the 7 m span
+  WriteLineFile(dir_.File("beyond.rfd"), lines);
+
+  OpenDesign(dir_.File("beyond.rfd"));
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_EQ(rec_.messages[0].first, MessageKind::Message);
+  EXPECT_TRUE(rec_.messages[0].second.startsWith(U("設計書の値を骨組に合わせました: 荷重「P1」")))
+      << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(form_->Model()->GetLoad(0).Getpoint(0), 700);
+  EXPECT_EQ(form_->ld_listLB->item(0)->text(), U("P1  5 kN  梁 7 m"));
+  form_->Button1->click();
+  Select(form_->ld_listLB, 0, true);
+  EXPECT_EQ(rec_.messages.size(), 1u);
+
+  rec_.messages.clear();
+  OpenDesign(good);
+  EXPECT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  EXPECT_EQ(form_->Model()->GetLoad(0).Getpoint(0), 100);
+}
+
 TEST_F(DesignFileTest, TheBundledExamplesOpenAndCalculate) {
   for (const char* name : {"portal.rfd", "gable.rfd"}) {
     SCOPED_TRACE(name);

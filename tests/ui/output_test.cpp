@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "gfx/qimage_canvas.h"
+#include "report/frame_drawing.h"
 #include "platform/cp932.h"
 #include "platform/linefile.h"
 #include "window_fixture.h"
@@ -19,6 +20,10 @@ class OutputTest : public WindowTest {
     AddLoad("P1", 0, 0, 10, 250);
     AddLoad("w1", 1, 0, 5, 0);
     AddLoad("H1", 0, 2, 8, 200);
+  }
+  void SaveAndKeep() {
+    rec_.paths.push_back(QString::fromStdString(dir_.File("design.rfd")));
+    form_->base_saveB1->click();
   }
   QString ExportCsv(const std::string& file) {
     rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
@@ -38,7 +43,7 @@ TEST_F(OutputTest, BothCalculationButtonsDrawTheDiagramAndWriteTheReport) {
   EXPECT_TRUE(values.contains(U("P1")));
   EXPECT_FALSE(values.contains(QChar('\r')));
   QImageCanvas expected;
-  form_->Model()->DrawMoments(expected);
+  DrawMomentDiagram(*form_->Model(), expected, DiagramScale::Auto);
   EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
 
   // The same report in expressions differs only in the expression lines.
@@ -117,14 +122,51 @@ TEST_F(OutputTest, LineWidthStaysForLaterDrawings) {
   // The moment diagram shown is drawn again at the new width, not replaced by the frame.
   QImageCanvas expected;
   expected.SetPenWidth(3);
-  form_->Model()->DrawMoments(expected);
+  DrawMomentDiagram(*form_->Model(), expected, DiagramScale::Auto);
   EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
   form_->Button1->click();
   EXPECT_EQ(form_->Bitmap()->PenWidth(), 3);
-  form_->Model()->DrawMoments(expected);
+  DrawMomentDiagram(*form_->Model(), expected, DiagramScale::Auto);
   EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
   EXPECT_NE(form_->Bitmap()->Image(), thin);
+}
+
+// 図の倍率 redraws the diagram shown at the same zoom and line width, stays for the next
+// calculation and leaves the other views and the design alone.
+TEST_F(OutputTest, TheDiagramScaleRedrawsTheDiagramShown) {
+  PrepareDesign();
+  SaveAndKeep();
+  form_->base_RG1->ClickItem(1);
+  form_->Button4->click();
+  form_->Button1->click();
+  const auto drawn = [&](DiagramScale scale) {
+    QImageCanvas canvas;
+    canvas.SetPenWidth(2);
+    DrawMomentDiagram(*form_->Model(), canvas, scale);
+    return canvas.Image();
+  };
+  const QImage autoScaled = drawn(DiagramScale::Auto);
+  EXPECT_EQ(form_->Bitmap()->Image(), autoScaled);
+  form_->base_scaleRG->ClickItem(1);
+  EXPECT_EQ(form_->CurrentDiagramScale(), DiagramScale::Fixed);
+  EXPECT_EQ(form_->Bitmap()->Image(), drawn(DiagramScale::Fixed));
+  EXPECT_NE(form_->Bitmap()->Image(), autoScaled);
+  EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
+  EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
+  EXPECT_EQ(form_->Bitmap()->PenWidth(), 2);
+  EXPECT_TRUE(form_->ReportIsCurrent());
+  EXPECT_FALSE(form_->IsModified());
+  form_->Button2->click();
+  EXPECT_EQ(form_->Bitmap()->Image(), drawn(DiagramScale::Fixed));
+
+  // On a load's picture the choice changes nothing visible.
+  Select(form_->ld_listLB, 0, true);
+  const QImage load = form_->Bitmap()->Image();
+  form_->base_scaleRG->ClickItem(0);
+  EXPECT_EQ(form_->CurrentView(), TForm1::View::Load);
+  EXPECT_EQ(form_->Bitmap()->Image(), load);
+  EXPECT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
 }
 
 TEST_F(OutputTest, CsvExportWritesThePaneInCodePage932AndSetsTheSaveDialogBack) {
@@ -158,7 +200,19 @@ TEST_F(OutputTest, CsvExportWritesThePaneInCodePage932AndSetsTheSaveDialogBack) 
   EXPECT_FALSE(form_->sd1()->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
-TEST_F(OutputTest, PrintsTheReportToAPdfFilePageAfterPage) {
+int PdfPages(const QByteArray& pdf) {
+  return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") +
+                          pdf.count("/Type /Page "));
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 印刷 puts the calculation sheet (the pages `fremoa pdf` makes) on the chosen printer;
+// without a printer it offers to save the sheet as a PDF file.
+TEST_F(OutputTest, PrintsTheSheetOrSavesItAsPdfWithoutAPrinter) {
   form_->Print1->trigger();  // empty pane: no dialog, a message
   EXPECT_EQ(rec_.printDialogs, 0);
   ASSERT_EQ(rec_.messages.size(), 1u);
@@ -171,22 +225,50 @@ TEST_F(OutputTest, PrintsTheReportToAPdfFilePageAfterPage) {
   form_->Print1->trigger();
   EXPECT_EQ(rec_.printDialogs, 1);
 
-  const QString pdf = QString::fromStdString(dir_.File("report.pdf"));
+  const QString printed = QString::fromStdString(dir_.File("printed.pdf"));
   rec_.print = [&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    printer.setOutputFileName(printed);
     return true;
   };
   form_->Print1->trigger();
   ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
-  QFile file(pdf);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray content = file.readAll();
-  EXPECT_TRUE(content.startsWith("%PDF"));
-  // The report (with its moment lists) runs over several pages.
-  const qsizetype pages = content.count("/Type /Page\n") + content.count("/Type /Page\r") +
-                          content.count("/Type /Page>") + content.count("/Type /Page ");
-  EXPECT_GT(pages, 1);
+  const QByteArray paper = FileBytes(printed);
+  EXPECT_TRUE(paper.startsWith("%PDF"));
+  // Page 1 the pictures, then the report with its moment lists.
+  EXPECT_GT(PdfPages(paper), 1);
+
+  // No printer: the question, then the save dialog for a PDF; cancelling either writes nothing.
+  rec_.hasPrinter = false;
+  const int dialogsBefore = static_cast<int>(rec_.dialogs.size());
+  rec_.answers = {U("キャンセル")};
+  form_->Print1->trigger();
+  ASSERT_EQ(rec_.questions.size(), 1);
+  EXPECT_TRUE(rec_.questions[0].contains(U("プリンターがありません"))) << rec_.questions[0].toStdString();
+  EXPECT_EQ(static_cast<int>(rec_.dialogs.size()), dialogsBefore);
+  rec_.answers = {U("PDF に保存")};
+  form_->Print1->trigger();  // no path: the dialog was cancelled
+  ASSERT_EQ(static_cast<int>(rec_.dialogs.size()), dialogsBefore + 1);
+  EXPECT_EQ(rec_.dialogs.back(), std::make_pair(U("PDF ファイル　(*.pdf)|*.pdf"), QString("pdf")));
+
+  const QString saved = QString::fromStdString(dir_.File("sheet.pdf"));
+  rec_.answers = {U("PDF に保存")};
+  rec_.paths = {saved};
+  form_->Print1->trigger();
+  ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
+  const QByteArray pdf = FileBytes(saved);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_EQ(PdfPages(pdf), PdfPages(paper));
+  EXPECT_TRUE(form_->statusBar()->currentMessage().contains("sheet.pdf"));
+  EXPECT_EQ(form_->sd1()->property("Filter").toString(), U("設計書ファイル　(*.rfd)|*.rfd"));
+  EXPECT_EQ(form_->sd1()->defaultSuffix(), "rfd");
+
+  // An outdated report is refused before anything is asked.
+  Type(form_->rm_widthE, "700");
+  form_->Print1->trigger();
+  EXPECT_EQ(rec_.questions.size(), 3);
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_TRUE(rec_.messages[0].second.contains(U("もう一度計算")));
 }
 
 TEST_F(OutputTest, HelpEntries) {

@@ -44,6 +44,7 @@ void WindowTest::Open(bool withTables) {
     ++rec_.printDialogs;
     return rec_.print ? rec_.print(printer) : false;
   };
+  hooks.hasPrinter = [this] { return rec_.hasPrinter; };
   hooks.openUrl = [this](const QUrl& url) {
     rec_.urls.push_back(url);
     return rec_.browserWorks;

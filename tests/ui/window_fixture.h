@@ -65,6 +65,7 @@ struct Recorder {
   std::vector<std::pair<QString, QString>> dialogs;
   std::function<bool(QPrinter&)> print;
   int printDialogs = 0;
+  bool hasPrinter = true;
   std::vector<QUrl> urls;
   bool browserWorks = true;
   // Questions asked, and the answers (button captions) to give, in order; none left

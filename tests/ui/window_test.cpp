@@ -102,6 +102,15 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsTagsAndRanges) {
   EXPECT_EQ(form_->ld_kindRG->ItemIndex(), 0);
   EXPECT_EQ(form_->ld_positionRG->ItemCaption(2), U("左柱"));
   EXPECT_EQ(form_->base_RG1->ItemIndex(), 0);
+  EXPECT_EQ(form_->base_scaleRG->ItemIndex(), 0);
+  EXPECT_EQ(form_->base_scaleRG->ItemCaption(1), U("固定"));
+  // The scale choice stands beside the line width, clear of the other groups.
+  for (const char* other : {"Bevel3", "base_RG1", "Bevel4", "Bevel2"}) {
+    auto* widget = form_->TabSheet4->findChild<QWidget*>(other);
+    ASSERT_NE(widget, nullptr) << other;
+    EXPECT_FALSE(widget->geometry().intersects(form_->base_scaleRG->geometry())) << other;
+  }
+  EXPECT_TRUE(form_->TabSheet4->rect().contains(form_->base_scaleRG->geometry()));
 
   QStringList menu;
   for (QAction* top : form_->menuBar()->actions()) {
@@ -109,7 +118,7 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsTagsAndRanges) {
     for (QAction* a : top->menu()->actions()) menu << (a->isSeparator() ? "-" : a->text());
   }
   EXPECT_EQ(menu, (QStringList{U("ﾌｧｲﾙ(&F)"), U("新規作成(&N)"), U("開く(&O)..."), U("保存(&A)..."), U("CVS出力（&S）"),
-                               "-", U("印刷(&P)..."), "-", U("終了(&X)"), U("ﾍﾙﾌﾟ(&H)"), U("目次(&C)"),
+                               "-", U("印刷プレビュー(&V)..."), U("印刷(&P)..."), "-", U("終了(&X)"), U("ﾍﾙﾌﾟ(&H)"), U("目次(&C)"),
                                U("著作権及び免責事項"), U("ﾊﾞｰｼﾞｮﾝ情報(&A)...")}));
 }
 

@@ -20,6 +20,7 @@
 #include "report/check_sheet.h"
 #include "report/forces_sheet.h"
 #include "platform/errors.h"
+#include "platform/input_text.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "expr/evaluator.h"
@@ -141,6 +142,32 @@ std::string LoadListLine(const TBaseRamen& model, int index) {
   return load.Getname() + "," + (point ? "集中荷重" : "等分布荷重") + "," + member + "," + Fmt3(size) +
          (point ? " [kN]" : " [kN/m]") + "," + Metres(load.Getpoint(0)) + "," + Metres(end) + "," +
          direction;
+}
+
+namespace {
+
+std::string WithMinusSign(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '-') out += "−";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string LoadListLabel(const TBaseRamen& model, int index) {
+  const TLoadObject& load = model.GetLoad(index);
+  const bool distributed = load.GetKind() == TLoadObject::kDistributed;
+  std::string member, direction;
+  model.DescribeLoad(load, member, direction);
+  // cm as metres: 1000 → "10", 250 → "2.5".
+  const auto metres = [](int cm) { return WithMinusSign(ScaledToText(cm, 2)); };
+  std::string text = load.Getname() + "  " + WithMinusSign(ScaledToText(load.GetSize(0), 3)) +
+                     (distributed ? " kN/m  " : " kN  ") + member + " " + metres(load.Getpoint(0));
+  if (distributed) text += "–" + metres(load.Getpoint(1));
+  return text + " m";
 }
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text) {

@@ -11,6 +11,12 @@ class TBaseRamen;
 // unit, start and end in m, direction, separated by commas.
 std::string LoadListLine(const TBaseRamen& model, int index);
 
+// The load's row of the window's load list: name, signed size with its unit, the member
+// named as the sheet's load list names it, and the position in m (start–end for a
+// distributed load), e.g. "屋根荷重  −2.5 kN/m  梁 0–10 m". Minus is U+2212, the range
+// dash U+2013; sizes and lengths without trailing zeros.
+std::string LoadListLabel(const TBaseRamen& model, int index);
+
 // Whether every character of the text is a digit 0 to 9 (yes for the empty text).
 bool IsAllDigits(const std::string& text);
 

@@ -15,7 +15,7 @@
 #include "model/loadobject.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
-#include "report/evaluator.h"
+#include "expr/evaluator.h"
 #include "sections/kouzai.h"
 
 namespace fremoa {

@@ -16,6 +16,7 @@
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/csv_export.h"
+#include "report/force_diagram.h"
 #include "report/frame_drawing.h"
 
 namespace fremoa::cli {
@@ -122,11 +123,26 @@ int CmdCsv(const Args& args) {
 }
 
 int CmdDraw(const Args& given) {
-  // --scale auto|fixed: the diagram's ordinates (auto: the largest moment 60 px long).
+  // --scale auto|fixed: the moment diagram's ordinates (auto: the largest moment 60 px
+  // long). --diagram M|N|Q|deform: which diagram of the calculation is drawn.
   Args args;
   DiagramScale scale = DiagramScale::Auto;
+  DiagramKind kind = DiagramKind::Moment;
   for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i] != "--scale") {
+    if (given[i] == "--diagram") {
+      const std::string k = i + 1 < given.size() ? given[++i] : "";
+      if (k == "M") {
+        kind = DiagramKind::Moment;
+      } else if (k == "N") {
+        kind = DiagramKind::Axial;
+      } else if (k == "Q") {
+        kind = DiagramKind::Shear;
+      } else if (k == "deform") {
+        kind = DiagramKind::Deformation;
+      } else {
+        return Fail("--diagram の後に M (曲げモーメント)、N (軸方向力)、Q (せん断力) か deform (変形) を指定してください。");
+      }
+    } else if (given[i] != "--scale") {
       args.push_back(given[i]);
     } else if (i + 1 < given.size() && (given[i + 1] == "auto" || given[i + 1] == "fixed")) {
       scale = given[++i] == "auto" ? DiagramScale::Auto : DiagramScale::Fixed;
@@ -137,7 +153,7 @@ int CmdDraw(const Args& given) {
   Options o;
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
-  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] [--scale auto|fixed] FILE.rfd OUT.png");
+  if (o.files.size() != 2) return Fail("使い方: fremoa draw [--load N] [--diagram M|N|Q|deform] [--scale auto|fixed] FILE.rfd OUT.png");
   RequireOutputIsNotInput(o.files[0], o.files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
@@ -151,7 +167,7 @@ int CmdDraw(const Args& given) {
     model->DrawLoad(bitmap, o.load);
   } else {
     if (!HasSections(*model)) return Fail(kNoSection);
-    DrawMomentDiagram(*model, bitmap, scale);
+    DrawDiagram(*model, bitmap, kind, scale);
   }
   QByteArray png;
   QBuffer buffer(&png);

@@ -154,6 +154,11 @@ void TForm1::BuildControls() {
                    "base_RG1");
   base_RG1->setGeometry(376, 8, 65, 129);
   base_RG1->SetItemIndex(0);
+  base_diagramRG = Named(new TRadioGroup(U("図の種類"), {QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("Q"), U("変形")},
+                                         1, p),
+                         "base_diagramRG");
+  base_diagramRG->setGeometry(376, 144, 65, 105);
+  base_diagramRG->SetItemIndex(0);
   MakeBevel(p, "Bevel4", 456, 8, 105, 129, false);
   MakeLabel(p, "Label13", "▼入出力", 472, 16);
   base_saveB1 = MakeButton(p, "base_saveB1", "セーブ", 472, 40, 75, 25);
@@ -317,6 +322,8 @@ void TForm1::Connect() {
   click(ld_changeB, &TForm1::ld_changeBClick);
 
   connect(base_RG1, &TRadioGroup::clicked, this, [this] { RunCommand([this] { base_RG1Click(base_RG1); }); });
+  connect(base_diagramRG, &TRadioGroup::clicked, this,
+          [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });

@@ -133,6 +133,7 @@ class TForm1 : public QMainWindow {
   void Button5Click(QObject* Sender);
   void Button6Click(QObject* Sender);
   void base_RG1Click(QObject* Sender);
+  void base_diagramRGClick(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
   void Contents1Click(QObject* Sender);
@@ -175,6 +176,8 @@ class TForm1 : public QMainWindow {
   QString ExecFileDialog(QFileDialog& dialog);
   void RefreshPicture();
   void Calculate(bool withValues);
+  // Draws the calculation's picture: the diagram chosen on the basic page.
+  void DrawCalculationPicture();
 
   // Moves a scroll bar from program code; a real change runs its change handler.
   void SetScrollPos(QScrollBar* bar, int position);
@@ -259,6 +262,7 @@ class TForm1 : public QMainWindow {
   QPushButton* base_saveB1 = nullptr;
   QPushButton* base_loadB1 = nullptr;
   TRadioGroup* base_RG1 = nullptr;
+  TRadioGroup* base_diagramRG = nullptr;  // M, N, Q, 変形
 
   QComboBox* rm_kouCB = nullptr;
   QLineEdit* rm_heightE = nullptr;

@@ -53,15 +53,17 @@ TEST(PortalForceDiagram, WorkedExampleOrdinatesSidesAndValues) {
     DiagramKind kind;
     double factor;  // the result drawn, scaled
     int leftX, rightX, beamStartY, beamEndY;
-    std::vector<std::pair<std::string, PixelPoint>> values;  // text and where it belongs
+    // Each value and a place it belongs: its ordinate's tip, or its member where the tip
+    // is boxed in by the diagrams.
+    std::vector<std::pair<std::string, PixelPoint>> values;
   };
   const std::vector<Row> rows = {
       {"N: compression outside the frame", DiagramKind::Axial, 1, 280, 520, 508, 508,
        {{"-5", {280, 560}}, {"-5", {520, 560}}, {"-1.88", {400, 508}}}},
       {"N reversed: tension inside", DiagramKind::Axial, -1, 400, 400, 552, 552,
-       {{"5", {400, 560}}, {"5", {400, 560}}, {"1.88", {400, 552}}}},
+       {{"5", {340, 560}}, {"5", {460, 560}}, {"1.88", {400, 552}}}},
       {"Q: positive above the beam and outside a column", DiagramKind::Shear, 1, 362, 482, 470, 590,
-       {{"-1.88", {362, 560}}, {"1.88", {482, 560}}, {"5", {340, 470}}, {"-5", {460, 590}}}},
+       {{"-1.88", {362, 560}}, {"1.88", {482, 560}}, {"5", {340, 470}}, {"-5", {460, 530}}}},
   };
   auto m = MakePortal(600, 300, 1000, 1000);
   AddLoad(*m, 0, 10000, 300, 0);

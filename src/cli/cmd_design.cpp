@@ -16,6 +16,7 @@
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/csv_export.h"
+#include "report/force_diagram.h"
 #include "report/frame_drawing.h"
 
 namespace fremoa::cli {
@@ -122,10 +123,12 @@ int CmdCsv(const Args& args) {
 }
 
 int CmdDraw(const Args& given) {
-  // --scale auto|fixed: the diagram's ordinates (auto: the largest moment 60 px long).
-  // --combination NAME: the diagram of that load combination instead of all loads.
+  // --scale auto|fixed: the moment diagram's ordinates (auto: the largest moment 60 px
+  // long). --diagram M|N|Q|deform: which diagram of the calculation is drawn.
+  // --combination NAME: the moment diagram of that load combination instead of all loads.
   Args args;
   DiagramScale scale = DiagramScale::Auto;
+  DiagramKind kind = DiagramKind::Moment;
   bool hasCombination = false;
   std::string combination;
   for (std::size_t i = 0; i < given.size(); ++i) {
@@ -135,6 +138,19 @@ int CmdDraw(const Args& given) {
       }
       hasCombination = true;
       combination = given[++i];
+    } else if (given[i] == "--diagram") {
+      const std::string k = i + 1 < given.size() ? given[++i] : "";
+      if (k == "M") {
+        kind = DiagramKind::Moment;
+      } else if (k == "N") {
+        kind = DiagramKind::Axial;
+      } else if (k == "Q") {
+        kind = DiagramKind::Shear;
+      } else if (k == "deform") {
+        kind = DiagramKind::Deformation;
+      } else {
+        return Fail("--diagram の後に M (曲げモーメント)、N (軸方向力)、Q (せん断力) か deform (変形) を指定してください。");
+      }
     } else if (given[i] != "--scale") {
       args.push_back(given[i]);
     } else if (i + 1 < given.size() && (given[i + 1] == "auto" || given[i + 1] == "fixed")) {
@@ -147,9 +163,12 @@ int CmdDraw(const Args& given) {
   const std::string err = ParseOptions(args, false, false, true, o);
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) {
-    return Fail("使い方: fremoa draw [--load N | --combination NAME] [--scale auto|fixed] FILE.rfd OUT.png");
+    return Fail("使い方: fremoa draw [--load N | --combination NAME] [--diagram M|N|Q|deform] [--scale auto|fixed] FILE.rfd OUT.png");
   }
   if (o.hasLoad && hasCombination) return Fail("--load と --combination は一緒に指定できません。");
+  if (hasCombination && kind != DiagramKind::Moment) {
+    return Fail("--combination は曲げモーメント図 (--diagram M) にだけ使えます。");
+  }
   RequireOutputIsNotInput(o.files[0], o.files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
   QImageCanvas bitmap;
@@ -166,7 +185,7 @@ int CmdDraw(const Args& given) {
     if (hasCombination) {
       DrawCombinationDiagram(*model, combination, bitmap, scale);
     } else {
-      DrawMomentDiagram(*model, bitmap, scale);
+      DrawDiagram(*model, bitmap, kind, scale);
     }
   }
   QByteArray png;

@@ -159,6 +159,11 @@ void TForm1::BuildControls() {
   base_scaleRG->SetItemIndex(0);
   base_scaleRG->setToolTip(U("自動: モーメント図を図の大きさに合わせ、値と寸法を書き込みます。\n"
                              "固定: 1 kN･m を 0.1 画素として描きます。"));
+  base_diagramRG = Named(new TRadioGroup(U("図の種類"), {QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("Q"), U("変形")},
+                                         1, p),
+                         "base_diagramRG");
+  base_diagramRG->setGeometry(376, 144, 65, 105);
+  base_diagramRG->SetItemIndex(0);
   MakeBevel(p, "Bevel4", 456, 8, 105, 129, false);
   MakeLabel(p, "Label13", "▼入出力", 472, 16);
   base_saveB1 = MakeButton(p, "base_saveB1", "セーブ", 472, 40, 75, 25);
@@ -325,6 +330,8 @@ void TForm1::Connect() {
   connect(base_RG1, &TRadioGroup::clicked, this, [this] { RunCommand([this] { base_RG1Click(base_RG1); }); });
   connect(base_scaleRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { base_scaleRGClick(base_scaleRG); }); });
+  connect(base_diagramRG, &TRadioGroup::clicked, this,
+          [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });

@@ -139,6 +139,7 @@ class TForm1 : public QMainWindow {
   void Button6Click(QObject* Sender);
   void base_RG1Click(QObject* Sender);
   void base_scaleRGClick(QObject* Sender);
+  void base_diagramRGClick(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
   void PrintPreview1Click(QObject* Sender);
@@ -186,6 +187,8 @@ class TForm1 : public QMainWindow {
   void Calculate(bool withValues);
   SheetHeader SheetHeaderNow() const;
   void SaveSheetPdf();
+  // Draws the calculation's picture: the diagram chosen on the basic page.
+  void DrawCalculationPicture();
 
   // Moves a scroll bar from program code; a real change runs its change handler.
   void SetScrollPos(QScrollBar* bar, int position);
@@ -272,6 +275,7 @@ class TForm1 : public QMainWindow {
   QPushButton* base_loadB1 = nullptr;
   TRadioGroup* base_RG1 = nullptr;
   TRadioGroup* base_scaleRG = nullptr;
+  TRadioGroup* base_diagramRG = nullptr;  // M, N, Q, 変形
 
   QComboBox* rm_kouCB = nullptr;
   QLineEdit* rm_heightE = nullptr;

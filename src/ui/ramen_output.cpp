@@ -1,4 +1,5 @@
 // Output: calculation, the picture and its views, comma text, printing and help.
+#include "report/force_diagram.h"
 #include "ui/ramen_f_parts.h"
 
 #include <QPrintPreviewDialog>
@@ -45,7 +46,7 @@ void TForm1::Redraw() {
   switch (FView) {
     case View::Frame: FModel->DrawFrame(*FBitmap); break;
     case View::Load: FModel->DrawLoad(*FBitmap, FViewLoad); break;
-    case View::Moments: DrawMomentDiagram(*FModel, *FBitmap, FDiagramScale); break;
+    case View::Moments: DrawCalculationPicture(); break;
   }
   RefreshPicture();
 }
@@ -62,7 +63,7 @@ void TForm1::Calculate(bool withValues) {
   if (FModel->GetColumn().getKind() == 0 || FModel->GetBeam().getKind() == 0) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
-  DrawMomentDiagram(*FModel, *FBitmap, FDiagramScale);
+  DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();
   std::string text;
@@ -71,6 +72,19 @@ void TForm1::Calculate(bool withValues) {
   Memo1->setPalette(QPalette());
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
+}
+
+void TForm1::DrawCalculationPicture() {
+  static constexpr DiagramKind kKinds[] = {DiagramKind::Moment, DiagramKind::Axial, DiagramKind::Shear,
+                                           DiagramKind::Deformation};
+  const int chosen = base_diagramRG->ItemIndex();
+  DrawDiagram(*FModel, *FBitmap, kKinds[chosen > 0 && chosen < 4 ? chosen : 0], FDiagramScale);
+}
+
+// Another diagram is shown at once when the picture shows the calculation, else at the
+// next calculation.
+void TForm1::base_diagramRGClick(QObject*) {
+  if (FView == View::Moments) Redraw();
 }
 
 void TForm1::Button1Click(QObject*) { Calculate(true); }

@@ -207,6 +207,14 @@ Box PlaceLabel(const LabelRequest& r, int w, int h, const Obstacles& obstacles) 
   return candidates.front().box;
 }
 
+void DrawPaths(Canvas& bitmap, const std::vector<std::vector<PixelPoint>>& paths) {
+  for (const std::vector<PixelPoint>& path : paths) {
+    if (path.empty()) continue;
+    bitmap.MoveTo(path[0].x, path[0].y);
+    for (std::size_t i = 1; i < path.size(); ++i) bitmap.LineTo(path[i].x, path[i].y);
+  }
+}
+
 // A dimension's tick: a short slash through the point.
 void Tick(Canvas& bitmap, int x, int y) {
   bitmap.MoveTo(x - 3, y + 3);
@@ -261,6 +269,14 @@ void DrawDimensions(Canvas& bitmap, const DiagramScene& s, Obstacles& obstacles)
 
 }  // namespace
 
+DiagramScene FrameScene(const TBaseRamen& model) {
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
+  DiagramScene scene = gable ? GableScene(model, 0, DiagramLabels{}) : PortalScene(model, 0, DiagramLabels{});
+  scene.outlines.clear();
+  scene.labels.clear();
+  return scene;
+}
+
 double OrdinateScale(DiagramScale scale, double largest) {
   if (scale == DiagramScale::Fixed) return kMomentScale;
   if (!(largest > 0)) return 0;
@@ -292,6 +308,7 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
     bitmap.SetBrushStyle(BrushStyle::Clear);
     for (const std::vector<PixelPoint>& o : s.outlines) bitmap.Polygon(o.data(), static_cast<int>(o.size()));
     bitmap.SetBrushStyle(BrushStyle::Solid);
+    DrawPaths(bitmap, s.paths);
     return;
   }
 
@@ -305,6 +322,8 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
     bitmap.MoveTo(p.x, p.y);
     bitmap.LineTo(q.x, q.y);
   }
+  bitmap.SetPenColor(kDiagramPen);
+  DrawPaths(bitmap, s.paths);
 
   Obstacles obstacles;
   obstacles.lines = s.frameLines;
@@ -313,13 +332,16 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
     for (std::size_t i = 0; i < o.size(); ++i) obstacles.lines.push_back({o[i], o[(i + 1) % o.size()]});
     obstacles.areas.push_back(&o);
   }
+  for (const std::vector<PixelPoint>& path : s.paths) {
+    for (std::size_t i = 1; i < path.size(); ++i) obstacles.lines.push_back({path[i - 1], path[i]});
+  }
   for (int x : {s.xL, s.xR}) obstacles.boxes.push_back({double(x - 5), double(kGroundY - 10), double(x + 5), double(kGroundY)});
 
   const int penWidth = bitmap.PenWidth();
   bitmap.SetPenWidth(1);
   bitmap.SetPenColor(kDimensionPen);
   DrawDimensions(bitmap, s, obstacles);
-  const std::string unit = "曲げモーメント [kN·m]";
+  const std::string& unit = s.unit;
   // The unit at the level of the span's dimension, left of the frame.
   const int unitW = TextBoxWidth(unit);
   const double unitTop = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12) -
@@ -331,7 +353,7 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   obstacles.boxes.push_back(unitBox);
 
   for (const LabelRequest& r : s.labels) {
-    const std::string text = LabelText(r.value);
+    const std::string text = r.text.empty() ? LabelText(r.value) : r.text;
     const Box b = PlaceLabel(r, TextBoxWidth(text), kTextBoxHeight, obstacles);
     WriteText(bitmap, b, text);
     obstacles.boxes.push_back(b);

@@ -134,6 +134,8 @@ struct LabelRequest {
   // the ordinate's tip is boxed in.
   bool onMember = false;
   Point2 member;
+  // Written instead of the value when set (a value with its name or unit).
+  std::string text = {};
 };
 
 // A member's largest section-check ratio, written beside the member's middle (`anchor`),
@@ -155,6 +157,10 @@ std::string RatioLabelText(double ratio);
 // and the nodes the dimensions run between.
 struct DiagramScene {
   std::vector<std::vector<PixelPoint>> outlines;
+  // Open lines in the diagram's colour, not filled (the deflected shape).
+  std::vector<std::vector<PixelPoint>> paths;
+  // What the ordinates are, written left of the frame at the span's level.
+  std::string unit = "曲げモーメント [kN·m]";
   std::vector<std::pair<PixelPoint, PixelPoint>> frameLines;
   std::vector<LabelRequest> labels;
   std::vector<RatioLabel> ratios;  // written on Auto only, after the values
@@ -170,6 +176,11 @@ void GableLoad(const TBaseRamen& model, Canvas& bitmap, const TLoadObject& load)
 DiagramScene PortalScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
 DiagramScene GableScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
 
+// The frame's lines and dimensions as its moment diagram has them, without ordinates or
+// values: the ground on which another diagram is drawn. The lines run from node to node
+// in the frame's order (portal A-B-C-D, gable A-B-C-D-E).
+DiagramScene FrameScene(const TBaseRamen& model);
+
 // The ordinate scale in px per kN m: 0.1 on Fixed; on Auto kAutoOrdinate over the
 // largest of `largest` (0 when every moment is zero).
 double OrdinateScale(DiagramScale scale, double largest);
@@ -177,8 +188,9 @@ double OrdinateScale(DiagramScale scale, double largest);
 // The largest size of a list's first `count` entries.
 double LargestOf(const float* list, int count);
 
-// Draws the outlines; on Auto filled, the frame drawn again over them, then the
-// dimension lines and the values placed where they overlap nothing.
+// Draws the outlines and paths; on Auto the outlines filled, the frame drawn again over
+// them, then the dimension lines, the unit and the values placed where they overlap
+// nothing.
 void DrawDiagramScene(Canvas& bitmap, const DiagramScene& scene, DiagramScale scale);
 
 // A label's text: the value with at most two decimals.

@@ -11,6 +11,7 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QFrame;
@@ -133,6 +134,8 @@ class TForm1 : public QMainWindow {
   void Button5Click(QObject* Sender);
   void Button6Click(QObject* Sender);
   void base_RG1Click(QObject* Sender);
+  void base_snowCKClick(QObject* Sender);
+  void base_showCBChange(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
   void Contents1Click(QObject* Sender);
@@ -189,6 +192,11 @@ class TForm1 : public QMainWindow {
   // The load the form describes, with its name (the typed one or one made from the inputs).
   void LoadFromForm(TLoadObject& load, QString& name);
   void FillLoadList();
+  // The 多雪区域 box and the 表示 choice show the model's flag and its combinations; the
+  // chosen combination stays chosen while it exists, else 全荷重 is shown.
+  void ShowCombinations();
+  // The moment diagram of the combination chosen in 表示 (全荷重: of all loads).
+  void DrawChosenDiagram();
   void FillLoadForm(int index);
   void ShowLoadKind();
   void UpdateLoadLimits();
@@ -259,6 +267,8 @@ class TForm1 : public QMainWindow {
   QPushButton* base_saveB1 = nullptr;
   QPushButton* base_loadB1 = nullptr;
   TRadioGroup* base_RG1 = nullptr;
+  QCheckBox* base_snowCK = nullptr;
+  QComboBox* base_showCB = nullptr;
 
   QComboBox* rm_kouCB = nullptr;
   QLineEdit* rm_heightE = nullptr;
@@ -280,6 +290,7 @@ class TForm1 : public QMainWindow {
 
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;
+  QComboBox* ld_caseCB = nullptr;  // 荷重の種別: item i is kLoadCaseItems[i]
   TRadioGroup* ld_positionRG = nullptr;
   QLineEdit* ld_sizeE = nullptr;
   QLabel* ld_tonL = nullptr;

@@ -1,7 +1,10 @@
 // The loads page: the load form, the load list, adding, changing and deleting loads.
 #include "ui/ramen_f_parts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <initializer_list>
 
 namespace fremoa {
@@ -15,15 +18,24 @@ QString WithMinusSign(QString text) { return text.replace(QChar('-'), QChar(0x22
 // cm as metres without trailing zeros: 1000 → "10", 250 → "2.5".
 QString Metres(int cm) { return WithMinusSign(U(ScaledToText(cm, 2))); }
 
+// The case chosen in the form.
+LoadCase ChosenCase(const QComboBox* choice) {
+  const int item = choice->currentIndex();
+  return item >= 0 && item < static_cast<int>(std::size(kLoadCaseItems)) ? kLoadCaseItems[item] : LoadCase::None;
+}
+
 }  // namespace
 
 // One row of the load list: name, size with its unit, member and position in metres,
-// e.g. "屋根荷重  −2.5 kN/m  梁 0–10 m".
-QString LoadListLabel(const TLoadObject& load) {
+// e.g. "屋根荷重  −2.5 kN/m  梁 0–10 m"; a load with a case starts with its letter,
+// e.g. "[W] 風圧力  …".
+QString LoadListLabel(const TLoadObject& load, LoadCase loadCase) {
+  const std::string letter = LoadCaseLetter(loadCase);
   static const char* const kMembers[3] = {"梁", "右柱", "左柱"};
   const int member = load.GetPosition();
   const bool distributed = load.GetKind() == TLoadObject::kDistributed;
-  QString text = U(load.Getname()) + QStringLiteral("  ") + WithMinusSign(U(ScaledToText(load.GetSize(0), 3))) +
+  QString text = (letter.empty() ? QString() : QStringLiteral("[") + U(letter) + QStringLiteral("] ")) +
+                 U(load.Getname()) + QStringLiteral("  ") + WithMinusSign(U(ScaledToText(load.GetSize(0), 3))) +
                  (distributed ? U(" kN/m  ") : U(" kN  ")) + U(member >= 0 && member < 3 ? kMembers[member] : "?") +
                  QStringLiteral(" ") + Metres(load.Getpoint(0));
   if (distributed) text += QChar(0x2013) + Metres(load.Getpoint(1));
@@ -149,7 +161,7 @@ void TForm1::ld_addBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  if (!FModel->AddLoad(*FScratchLoad)) throw CommandAborted("荷重を追加できませんでした。");
+  if (!FModel->AddLoad(*FScratchLoad, ChosenCase(ld_caseCB))) throw CommandAborted("荷重を追加できませんでした。");
   DesignChanged();
   FillLoadList();
   Redraw();
@@ -164,10 +176,13 @@ void TForm1::ld_changeBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  std::vector<TLoadObject> loads;
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) loads.push_back(i == row ? *FScratchLoad : FModel->GetLoad(i));
+  std::vector<std::pair<TLoadObject, LoadCase>> loads;
+  for (int i = 0; i < FModel->GetLoadCount(); ++i) {
+    loads.emplace_back(i == row ? *FScratchLoad : FModel->GetLoad(i),
+                       i == row ? ChosenCase(ld_caseCB) : FModel->GetLoadCase(i));
+  }
   FModel->ClearLoads();
-  for (TLoadObject& load : loads) FModel->AddLoad(load);
+  for (auto& [load, loadCase] : loads) FModel->AddLoad(load, loadCase);
   DesignChanged();
   FillLoadList();
   FFillingLoadList = true;
@@ -233,16 +248,44 @@ void TForm1::ld_deleteBClick(QObject*) {
 void TForm1::FillLoadList() {
   FFillingLoadList = true;
   ld_listLB->clear();
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) ld_listLB->addItem(LoadListLabel(FModel->GetLoad(i)));
+  for (int i = 0; i < FModel->GetLoadCount(); ++i) {
+    ld_listLB->addItem(LoadListLabel(FModel->GetLoad(i), FModel->GetLoadCase(i)));
+  }
   ld_listLB->setCurrentRow(-1);
   ld_listLB->clearSelection();
   FFillingLoadList = false;
+  ShowCombinations();
+}
+
+void TForm1::ShowCombinations() {
+  {
+    const QSignalBlocker block(base_snowCK);
+    base_snowCK->setChecked(FModel->GetHeavySnow());
+  }
+  const QString chosen = base_showCB->currentText();
+  QStringList names = {U(kAllLoadsDiagram)};
+  for (const LoadCombination& c : MakeCombinations(*FModel)) names << U(c.name);
+  const QSignalBlocker block(base_showCB);
+  base_showCB->clear();
+  base_showCB->addItems(names);
+  base_showCB->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(chosen))));
+}
+
+// The 多雪区域 flag changes the combinations, not the loads.
+void TForm1::base_snowCKClick(QObject*) {
+  if (base_snowCK->isChecked() == FModel->GetHeavySnow()) return;
+  FModel->SetHeavySnow(base_snowCK->isChecked());
+  DesignChanged();
+  ShowCombinations();
+  Redraw();
 }
 
 // The form shows the load as it is stored, ready to be changed.
 void TForm1::FillLoadForm(int index) {
   const TLoadObject& load = FModel->GetLoad(index);
   ld_nameE->setText(U(load.Getname()));
+  const auto item = std::find(std::begin(kLoadCaseItems), std::end(kLoadCaseItems), FModel->GetLoadCase(index));
+  ld_caseCB->setCurrentIndex(item == std::end(kLoadCaseItems) ? 0 : static_cast<int>(item - std::begin(kLoadCaseItems)));
   ld_kindRG->SetItemIndex(load.GetKind());
   ld_positionRG->SetItemIndex(load.GetPosition());
   ShowLoadKind();

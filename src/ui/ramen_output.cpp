@@ -39,9 +39,23 @@ void TForm1::Redraw() {
   switch (FView) {
     case View::Frame: FModel->DrawFrame(*FBitmap); break;
     case View::Load: FModel->DrawLoad(*FBitmap, FViewLoad); break;
-    case View::Moments: FModel->DrawMoments(*FBitmap); break;
+    case View::Moments: DrawChosenDiagram(); break;
   }
   RefreshPicture();
+}
+
+// The report is of all loads; the picture shows the combination chosen in 表示.
+void TForm1::DrawChosenDiagram() {
+  FModel->DrawMoments(*FBitmap);
+  const QString shown = base_showCB->currentText();
+  if (!shown.isEmpty() && shown != U(kAllLoadsDiagram)) {
+    DrawCombinationDiagram(*FModel, shown.toStdString(), *FBitmap, DiagramScale::Auto);
+  }
+}
+
+// Another combination is drawn at once when the picture shows the diagram.
+void TForm1::base_showCBChange(QObject*) {
+  if (FView == View::Moments) Redraw();
 }
 
 void TForm1::ClearReport() {
@@ -56,7 +70,7 @@ void TForm1::Calculate(bool withValues) {
   if (FModel->GetColumn().getKind() == 0 || FModel->GetBeam().getKind() == 0) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
-  FModel->DrawMoments(*FBitmap);
+  DrawChosenDiagram();
   FView = View::Moments;
   RefreshPicture();
   std::string text;

@@ -174,6 +174,13 @@ void TForm1::BuildControls() {
   Button5 = MakeButton(p, "Button5", "通常", 576, 40, 75, 25);
   Button3 = MakeButton(p, "Button3", "拡大①", 576, 72, 75, 25);
   Button4 = MakeButton(p, "Button4", "拡大②", 576, 104, 75, 25);
+  base_snowCK = Named(new QCheckBox(U("多雪区域"), p), "base_snowCK");
+  base_snowCK->setGeometry(16, 232, 89, 20);
+  base_snowCK->setToolTip(U("多雪区域の荷重の組合せ (長期 積雪時 0.7S、短期の 0.35S) を使います。"));
+  MakeLabel(p, "base_showL", "表示", 120, 236);
+  base_showCB = Named(new QComboBox(p), "base_showCB");
+  base_showCB->setGeometry(152, 232, 209, 20);
+  base_showCB->setToolTip(U("計算の図に描く荷重の組合せ"));
 
   // Frame.
   p = TabSheet1;
@@ -242,6 +249,13 @@ void TForm1::BuildControls() {
   ld_positionRG->SetItemIndex(0);
   MakeLabel(p, "Label9", "荷重の大きさ(ｋN)", 16, 96, &bold16);
   ld_sizeE = MakeEdit(p, "ld_sizeE", 48, 120, 121, 20, 4);
+  MakeLabel(p, "ld_caseL", "荷重の種別", 200, 154);
+  ld_caseCB = Named(new QComboBox(p), "ld_caseCB");
+  ld_caseCB->setGeometry(272, 150, 153, 20);
+  for (const LoadCase c : kLoadCaseItems) {
+    const std::string letter = LoadCaseLetter(c);
+    ld_caseCB->addItem(U(LoadCaseName(c)) + (letter.empty() ? QString() : QStringLiteral(" ") + U(letter)));
+  }
   ld_tonL = Named(new QLabel(p), "ld_tonL");
   ld_tonL->setGeometry(312, 104, 35, 12);
   ld_sizeSB = MakeBar(p, "ld_sizeSB", 200, 123, 225, 17, 14, -100, 100, 0);
@@ -332,6 +346,10 @@ void TForm1::Connect() {
           [this] { RunCommand([this] { base_scaleRGClick(base_scaleRG); }); });
   connect(base_diagramRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
+  connect(base_snowCK, &QCheckBox::clicked, this,
+          [this] { RunCommand([this] { base_snowCKClick(base_snowCK); }); });
+  connect(base_showCB, &QComboBox::activated, this,
+          [this](int) { RunCommand([this] { base_showCBChange(base_showCB); }); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });
@@ -550,6 +568,7 @@ void TForm1::FormCreate() {
   ld_lengthE2->setText(QStringLiteral("0"));
   FLoadSizeN = 0;
   ShowLoadKind();
+  ShowCombinations();
   SetModified(false);
 }
 

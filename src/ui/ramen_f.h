@@ -13,6 +13,7 @@
 #include "report/frame_drawing.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QFrame;
@@ -140,6 +141,8 @@ class TForm1 : public QMainWindow {
   void base_RG1Click(QObject* Sender);
   void base_scaleRGClick(QObject* Sender);
   void base_diagramRGClick(QObject* Sender);
+  void base_snowCKClick(QObject* Sender);
+  void base_showCBChange(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
   void PrintPreview1Click(QObject* Sender);
@@ -203,6 +206,9 @@ class TForm1 : public QMainWindow {
   // The load the form describes, with its name (the typed one or one made from the inputs).
   void LoadFromForm(TLoadObject& load, QString& name);
   void FillLoadList();
+  // The 多雪区域 box and the 表示 choice show the model's flag and its combinations; the
+  // chosen combination stays chosen while it exists, else 全荷重 is shown.
+  void ShowCombinations();
   void FillLoadForm(int index);
   void ShowLoadKind();
   void UpdateLoadLimits();
@@ -276,6 +282,8 @@ class TForm1 : public QMainWindow {
   TRadioGroup* base_RG1 = nullptr;
   TRadioGroup* base_scaleRG = nullptr;
   TRadioGroup* base_diagramRG = nullptr;  // M, N, Q, 変形
+  QCheckBox* base_snowCK = nullptr;
+  QComboBox* base_showCB = nullptr;
 
   QComboBox* rm_kouCB = nullptr;
   QLineEdit* rm_heightE = nullptr;
@@ -297,6 +305,7 @@ class TForm1 : public QMainWindow {
 
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;
+  QComboBox* ld_caseCB = nullptr;  // 荷重の種別: item i is kLoadCaseItems[i]
   TRadioGroup* ld_positionRG = nullptr;
   QLineEdit* ld_sizeE = nullptr;
   QLabel* ld_tonL = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -40,6 +41,8 @@
 #include "frames/yamagata_pin.h"
 #include "gfx/qimage_canvas.h"
 #include "model/baseramen.h"
+#include "model/combinations.h"
+#include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "platform/cp932.h"
 #include "platform/errors.h"
@@ -47,6 +50,7 @@
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/csv_export.h"
+#include "report/frame_drawing.h"
 #include "sections/kouzailist.h"
 #include "ui/data_folder.h"
 #include "ui/ramen_f.h"
@@ -58,6 +62,10 @@ namespace fremoa::ui_detail {
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 inline QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
 inline QString Num(int value) { return QString::number(value); }
+
+// The cases of the 荷重の種別 choice, in its order.
+inline constexpr LoadCase kLoadCaseItems[] = {LoadCase::None, LoadCase::G, LoadCase::P,
+                                              LoadCase::S,    LoadCase::W, LoadCase::K};
 
 inline const char* const kCaption = "フレモア　varβ";
 inline const char* const kAppTitle = "フレモア varβ";

@@ -190,6 +190,7 @@ void TForm1::rm_kouCBChange(QObject*) {
   bc_columnE->setText(U(kNoSection));
 
   ld_nameE->clear();
+  ld_caseCB->setCurrentIndex(0);
   ld_sizeE->setText(QStringLiteral("0"));
   SetScrollPos(ld_sizeSB, 0);
   ld_lengthE->setText(QStringLiteral("0"));

@@ -1,14 +1,28 @@
 // The loads page: the load form, the load list, adding, changing and deleting loads.
 #include "ui/ramen_f_parts.h"
 
+#include <algorithm>
+
 #include "report/report.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <initializer_list>
 
 namespace fremoa {
 
 using namespace ui_detail;
+
+namespace {
+
+// The case chosen in the form.
+LoadCase ChosenCase(const QComboBox* choice) {
+  const int item = choice->currentIndex();
+  return item >= 0 && item < static_cast<int>(std::size(kLoadCaseItems)) ? kLoadCaseItems[item] : LoadCase::None;
+}
+
+}  // namespace
 
 void TForm1::SetTonLabel() {
   const bool distributed = ld_kindRG->ItemIndex() == TLoadObject::kDistributed;
@@ -129,7 +143,7 @@ void TForm1::ld_addBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  if (!FModel->AddLoad(*FScratchLoad)) throw CommandAborted("荷重を追加できませんでした。");
+  if (!FModel->AddLoad(*FScratchLoad, ChosenCase(ld_caseCB))) throw CommandAborted("荷重を追加できませんでした。");
   DesignChanged();
   FillLoadList();
   Redraw();
@@ -144,10 +158,13 @@ void TForm1::ld_changeBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  std::vector<TLoadObject> loads;
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) loads.push_back(i == row ? *FScratchLoad : FModel->GetLoad(i));
+  std::vector<std::pair<TLoadObject, LoadCase>> loads;
+  for (int i = 0; i < FModel->GetLoadCount(); ++i) {
+    loads.emplace_back(i == row ? *FScratchLoad : FModel->GetLoad(i),
+                       i == row ? ChosenCase(ld_caseCB) : FModel->GetLoadCase(i));
+  }
   FModel->ClearLoads();
-  for (TLoadObject& load : loads) FModel->AddLoad(load);
+  for (auto& [load, loadCase] : loads) FModel->AddLoad(load, loadCase);
   DesignChanged();
   FillLoadList();
   FFillingLoadList = true;
@@ -213,16 +230,47 @@ void TForm1::ld_deleteBClick(QObject*) {
 void TForm1::FillLoadList() {
   FFillingLoadList = true;
   ld_listLB->clear();
-  for (int i = 0; i < FModel->GetLoadCount(); ++i) ld_listLB->addItem(U(LoadListLabel(*FModel, i)));
+  // A load with a case starts with its letter, e.g. "[W] 風圧力  …".
+  for (int i = 0; i < FModel->GetLoadCount(); ++i) {
+    const std::string letter = LoadCaseLetter(FModel->GetLoadCase(i));
+    ld_listLB->addItem((letter.empty() ? QString() : QStringLiteral("[") + U(letter) + QStringLiteral("] ")) +
+                       U(LoadListLabel(*FModel, i)));
+  }
   ld_listLB->setCurrentRow(-1);
   ld_listLB->clearSelection();
   FFillingLoadList = false;
+  ShowCombinations();
+}
+
+void TForm1::ShowCombinations() {
+  {
+    const QSignalBlocker block(base_snowCK);
+    base_snowCK->setChecked(FModel->GetHeavySnow());
+  }
+  const QString chosen = base_showCB->currentText();
+  QStringList names = {U(kAllLoadsDiagram)};
+  for (const LoadCombination& c : MakeCombinations(*FModel)) names << U(c.name);
+  const QSignalBlocker block(base_showCB);
+  base_showCB->clear();
+  base_showCB->addItems(names);
+  base_showCB->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(chosen))));
+}
+
+// The 多雪区域 flag changes the combinations, not the loads.
+void TForm1::base_snowCKClick(QObject*) {
+  if (base_snowCK->isChecked() == FModel->GetHeavySnow()) return;
+  FModel->SetHeavySnow(base_snowCK->isChecked());
+  DesignChanged();
+  ShowCombinations();
+  Redraw();
 }
 
 // The form shows the load as it is stored, ready to be changed.
 void TForm1::FillLoadForm(int index) {
   const TLoadObject& load = FModel->GetLoad(index);
   ld_nameE->setText(U(load.Getname()));
+  const auto item = std::find(std::begin(kLoadCaseItems), std::end(kLoadCaseItems), FModel->GetLoadCase(index));
+  ld_caseCB->setCurrentIndex(item == std::end(kLoadCaseItems) ? 0 : static_cast<int>(item - std::begin(kLoadCaseItems)));
   ld_kindRG->SetItemIndex(load.GetKind());
   ld_positionRG->SetItemIndex(load.GetPosition());
   ShowLoadKind();

@@ -51,6 +51,12 @@ void TForm1::Redraw() {
   RefreshPicture();
 }
 
+// The report is of all loads; the picture shows the combination chosen in 表示.
+// Another combination is drawn at once when the picture shows the diagram.
+void TForm1::base_showCBChange(QObject*) {
+  if (FView == View::Moments) Redraw();
+}
+
 void TForm1::ClearReport() {
   Memo1->clear();
   Memo1->setPalette(QPalette());
@@ -78,7 +84,13 @@ void TForm1::DrawCalculationPicture() {
   static constexpr DiagramKind kKinds[] = {DiagramKind::Moment, DiagramKind::Axial, DiagramKind::Shear,
                                            DiagramKind::Deformation};
   const int chosen = base_diagramRG->ItemIndex();
-  DrawDiagram(*FModel, *FBitmap, kKinds[chosen > 0 && chosen < 4 ? chosen : 0], FDiagramScale);
+  const DiagramKind kind = kKinds[chosen > 0 && chosen < 4 ? chosen : 0];
+  DrawDiagram(*FModel, *FBitmap, kind, FDiagramScale);
+  // The moment diagram of the combination chosen under 表示 (the other kinds show all loads).
+  const QString shown = base_showCB->currentText();
+  if (kind == DiagramKind::Moment && !shown.isEmpty() && shown != U(kAllLoadsDiagram)) {
+    DrawCombinationDiagram(*FModel, shown.toStdString(), *FBitmap, FDiagramScale);
+  }
 }
 
 // Another diagram is shown at once when the picture shows the calculation, else at the

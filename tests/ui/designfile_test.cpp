@@ -19,13 +19,16 @@ class DesignFileTest : public WindowTest {
     rec_.paths.push_back(QString::fromStdString(path));
     form_->Open1->trigger();
   }
-  // The names of the loads, as the list and the model give them.
+  // The names of the loads, as the list and the model give them (the list with the case).
   QStringList LoadList() const {
     QStringList out;
     for (int i = 0; i < form_->ld_listLB->count(); ++i) {
       std::string name;
       form_->Model()->GetLoadName(i, name);
-      EXPECT_TRUE(form_->ld_listLB->item(i)->text().startsWith(QString::fromStdString(name) + "  "));
+      // A load with a case shows its letter first, e.g. "[G] ".
+      const std::string letter = LoadCaseLetter(form_->Model()->GetLoadCase(i));
+      const QString prefix = letter.empty() ? QString() : "[" + QString::fromStdString(letter) + "] ";
+      EXPECT_TRUE(form_->ld_listLB->item(i)->text().startsWith(prefix + QString::fromStdString(name) + "  "));
       out << QString::fromStdString(name);
     }
     return out;

@@ -87,8 +87,22 @@ void QImageCanvas::Polygon(const PixelPoint* points, int count) {
 
 namespace fremoa {
 
+namespace {
+
+QtMessageHandler gPreviousHandler = nullptr;
+
+// The off-screen application needs no runtime folder; the toolkit's English note about a
+// missing one is not passed on to the user's terminal. Everything else is.
+void QuietRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+  if (gPreviousHandler != nullptr) gPreviousHandler(type, context, text);
+}
+
+}  // namespace
+
 void EnsureFontSupport() {
   if (QCoreApplication::instance() != nullptr) return;
+  gPreviousHandler = qInstallMessageHandler(QuietRuntimeFolderNote);
   // The command line has no application object: an off-screen one, only for the fonts.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;

@@ -217,11 +217,11 @@ TEST(DesignFile, ContentAfterTheLastLoad) {
   m.SetLoadCase(0, LoadCase::G);
   m.SetLoadCase(1, LoadCase::W);
   m.SetHeavySnow(true);
-  m.SetExtensionLines({header, "grade,SS400"});
+  m.SetExtensionLines({header, "bracing,on"});
   m.SaveToFile(dir.File("ext.rfd"));
   const V written = ReadLineFile(dir.File("ext.rfd"));
   EXPECT_EQ(V(written.begin() + 20, written.end()),
-            (V{header, "heavy_snow,1", "case,1,G", "case,2,W", "grade,SS400"}));
+            (V{header, "heavy_snow,1", "case,1,G", "case,2,W", "bracing,on"}));
   TestFrame back;
   back.LoadFromFile(dir.File("ext.rfd"));
   EXPECT_EQ(back.GetLoadCase(0), LoadCase::G);

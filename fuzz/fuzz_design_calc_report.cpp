@@ -32,6 +32,7 @@ class NullCanvas : public fremoa::Canvas {
       if (p[i].x < 0 || p[i].x > 800 || p[i].y < 0 || p[i].y > 600) __builtin_trap();
     }
   }
+  void Text(int, int, int, int, const std::string&) override {}
 
  private:
   int w_ = 800, h_ = 600, pen_ = 1;

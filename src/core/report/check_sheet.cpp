@@ -302,10 +302,10 @@ void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& 
   Line(out, "");
 }
 
-void AppendCheckBlock(const TBaseRamen& model, std::string& out) {
+void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis::DesignStates* given) {
   try {
-    const analysis::DesignStates states = analysis::AnalyseStates(model);
-    AppendCheckBlock(check::CheckFrame(model, states), model.GetCheckSettings().selfWeight, out);
+    const analysis::DesignStates states = given ? analysis::DesignStates{} : analysis::AnalyseStates(model);
+    AppendCheckBlock(check::CheckFrame(model, given ? *given : states), model.GetCheckSettings().selfWeight, out);
   } catch (const std::invalid_argument& e) {
     Line(out, "▼断面検定");
     Line(out, std::string("（断面検定ができません: ") + e.what() + "）");

@@ -30,9 +30,10 @@ std::string CheckSummaryLine(const check::FrameCheck& check);
 // The block for a check already made.
 void AppendCheckBlock(const check::FrameCheck& check, bool selfWeight, std::string& out);
 
-// Analyses the model's design states, checks them and appends the block; a frame the
-// analysis refuses gets one line saying so.
-void AppendCheckBlock(const TBaseRamen& model, std::string& out);
+// Checks the model's design states (analysed here when `states` is null) and appends the
+// block; a frame the analysis refuses gets one line saying so.
+void AppendCheckBlock(const TBaseRamen& model, std::string& out,
+                      const analysis::DesignStates* states = nullptr);
 
 // The load list's line for the members' self-weight, "自重,...", when the model includes
 // it; empty otherwise.

@@ -299,7 +299,8 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   line("仮定：柱脚はピン、微小変形、部材の軸方向変形とせん断変形は無視します。");
   line("");
 
-  AppendCheckBlock(*this, report);
+  // The states of the sheet's forces, analysed once above.
+  AppendCheckBlock(*this, report, states ? &*states : nullptr);
 }
 
 void TBaseRamen::BuildFormulaSheet(std::string& text) {

@@ -77,25 +77,26 @@ bool HasSections(const TBaseRamen& model) {
   return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
 }
 
-// Opens the design file and runs the calculation button: the moment diagram (which
-// recalculates; the picture itself is not wanted here, so it goes nowhere), then the
-// report with values or expressions.
-std::string CalculatedReport(const std::string& path, bool expressions) {
+std::string ReportOfFile(const std::string& path, bool expressions) {
   std::unique_ptr<TBaseRamen> model = OpenForCommand(path);
-  if (!HasSections(*model)) throw CommandAborted(kNoSection);
+  return CalculatedReport(*model, expressions);
+}
+
+}  // namespace
+
+std::string CalculatedReport(TBaseRamen& model, bool expressions) {
+  if (!HasSections(model)) throw CommandAborted(kNoSection);
   NullCanvas bitmap;
-  model->DrawFrame(bitmap);
-  model->DrawMoments(bitmap);
+  model.DrawFrame(bitmap);
+  model.DrawMoments(bitmap);
   std::string text;
-  model->BuildReport(!expressions, text);
+  model.BuildReport(!expressions, text);
   if (text.empty()) {
     throw CommandAborted(
         "計算書を作れませんでした。荷重名に「@」が含まれていると式の番号が読めません。");
   }
   return text;
 }
-
-}  // namespace
 
 int CmdReport(const Args& args) {
   Options o;
@@ -104,7 +105,7 @@ int CmdReport(const Args& args) {
   if (o.files.size() != 1) {
     return Fail("使い方: fremoa report [--expressions] [--encoding utf-8|cp932] FILE.rfd");
   }
-  const std::string text = CalculatedReport(o.files[0], o.expressions);
+  const std::string text = ReportOfFile(o.files[0], o.expressions);
   const std::string out = o.cp932 ? Utf8ToCp932(text) : text;
   std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   std::cout.flush();
@@ -117,7 +118,7 @@ int CmdCsv(const Args& args) {
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa csv [--expressions] FILE.rfd OUT.csv");
   RequireOutputIsNotInput(o.files[0], o.files[1]);
-  const std::string text = CalculatedReport(o.files[0], o.expressions);
+  const std::string text = ReportOfFile(o.files[0], o.expressions);
   WriteReportCsv(o.files[1], text);
   return 0;
 }

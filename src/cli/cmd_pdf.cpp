@@ -10,7 +10,6 @@
 #include "gfx/print_sheet.h"
 #include "model/baseramen.h"
 #include "platform/linefile.h"
-#include "report/canvas.h"
 
 namespace fremoa::cli {
 
@@ -29,17 +28,7 @@ int CmdPdf(const Args& args) {
   if (files.size() != 2) return Fail("使い方: fremoa pdf [--expressions] FILE.rfd OUT.pdf");
   RequireOutputIsNotInput(files[0], files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(files[0]);
-  if (model->GetBeam().getKind() == 0 || model->GetColumn().getKind() == 0) {
-    return Fail("鋼材がセットされていません。");
-  }
-  NullCanvas bitmap;
-  model->DrawFrame(bitmap);
-  model->DrawMoments(bitmap);
-  std::string text;
-  model->BuildReport(!expressions, text);
-  if (text.empty()) {
-    return Fail("計算書を作れませんでした。荷重名に「@」が含まれていると式の番号が読めません。");
-  }
+  const std::string text = CalculatedReport(*model, expressions);
   SheetHeader header;
   header.fileName = QFileInfo(QString::fromStdString(files[0])).fileName().toStdString();
   const QByteArray pdf = SheetPdf(*model, text, header);

@@ -15,6 +15,12 @@ namespace fremoa::cli {
 // notice of what was fitted goes to stderr as one line. Raises the reader's errors.
 std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path);
 
+// Runs the calculation button on an opened design: the moment diagram (which
+// recalculates; the picture itself goes nowhere), then the report with values or with
+// expressions. Raises CommandAborted when a member has no section or the report cannot
+// be made.
+std::string CalculatedReport(TBaseRamen& model, bool expressions);
+
 using Args = std::vector<std::string>;
 
 int CmdEval(const Args& args);

@@ -1,8 +1,8 @@
 // The design states of a frame: all loads together, and every load combination.
 //
-// The frame is analysed once, with the mirror image of every wind or earthquake load a
+// The frame is prepared once, with the mirror image of every wind or earthquake load a
 // "右から" combination needs appended to its load groups, so that every result has the
-// same points and each state is a plain factored sum of per-group results.
+// same points; each state is then solved in one walk with its factored loads together.
 #include "analysis/design_states.h"
 
 #include <cstddef>
@@ -11,25 +11,6 @@
 #include "model/baseramen.h"
 
 namespace fremoa::analysis {
-namespace {
-
-// A result with the points of `like` and every value zero.
-Result ZeroLike(const Result& like, const std::string& name) {
-  Result r;
-  r.name = name;
-  r.members.resize(like.members.size());
-  for (std::size_t k = 0; k < like.members.size(); ++k) {
-    r.members[k].reserve(like.members[k].size());
-    for (const PointResult& p : like.members[k]) {
-      PointResult z;
-      z.s = p.s;
-      r.members[k].push_back(z);
-    }
-  }
-  return r;
-}
-
-}  // namespace
 
 std::vector<const DesignState*> DesignStates::CheckedStates() const {
   std::vector<const DesignState*> out;
@@ -47,47 +28,48 @@ DesignStates AnalyseStates(const TBaseRamen& model) {
   const std::size_t groups = out.frame.loads.size();  // the model's loads, then the frame's own
 
   const std::vector<LoadCombination> combinations = MakeCombinations(model);
-  // The mirror image of a load, appended once however many combinations take it.
+  // The mirror image of a load, appended once however many combinations take it, so that
+  // its points are points of every state.
   Frame analysed = out.frame;
   std::vector<std::size_t> mirrorOf(own, 0);
+  std::vector<std::vector<CombinationTerm>> termsOf;
+  termsOf.reserve(combinations.size());
   for (const LoadCombination& c : combinations) {
-    for (const CombinationTerm& t : TermsOf(c, model)) {
+    termsOf.push_back(TermsOf(c, model));
+    for (const CombinationTerm& t : termsOf.back()) {
       const std::size_t i = static_cast<std::size_t>(t.load);
       if (!t.mirrored || mirrorOf[i] != 0) continue;
       mirrorOf[i] = analysed.loads.size();
       analysed.loads.push_back(Mirrored(out.frame, out.frame.loads[i]));
     }
   }
-  const Analysis a = Analyse(analysed);
+  const Solver solver(analysed);
 
   DesignState total;
   total.name = kTotalName;
   total.isTotal = true;
   total.longTerm = true;
   total.factors = {1, 1, 1, 1, 1};
-  if (groups == analysed.loads.size()) {
-    total.result = a.total;
-  } else {
-    // The design's own groups in their order, as Analyse sums them, without the mirrors.
-    total.result = a.perLoad.front();
-    for (std::size_t g = 1; g < groups; ++g) total.result += a.perLoad[g];
-  }
-  total.result.name = kTotalName;
+  std::vector<Solver::Term> terms;
+  for (std::size_t g = 0; g < groups; ++g) terms.push_back({&analysed.loads[g], 1.0});
+  total.result = solver.Solve(kTotalName, terms);
   out.states.push_back(std::move(total));
 
-  for (const LoadCombination& c : combinations) {
+  for (std::size_t n = 0; n < combinations.size(); ++n) {
+    const LoadCombination& c = combinations[n];
     DesignState s;
     s.name = c.name;
     s.longTerm = c.longTerm;
     s.mirrored = c.mirrored;
     s.factors = c.factors;
-    s.result = ZeroLike(a.total, c.name);
-    for (const CombinationTerm& t : TermsOf(c, model)) {
+    terms.clear();
+    for (const CombinationTerm& t : termsOf[n]) {
       const std::size_t i = static_cast<std::size_t>(t.load);
-      s.result.AddScaled(a.perLoad[t.mirrored ? mirrorOf[i] : i], t.factor);
+      terms.push_back({&analysed.loads[t.mirrored ? mirrorOf[i] : i], t.factor});
     }
     // The frame's own groups (the members' self-weight) are permanent: case G, factor 1.
-    for (std::size_t g = own; g < groups; ++g) s.result.AddScaled(a.perLoad[g], 1.0);
+    for (std::size_t g = own; g < groups; ++g) terms.push_back({&analysed.loads[g], 1.0});
+    s.result = solver.Solve(c.name, terms);
     out.states.push_back(std::move(s));
   }
   return out;

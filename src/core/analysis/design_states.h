@@ -32,8 +32,8 @@ struct DesignStates {
   std::vector<const DesignState*> CheckedStates() const;
 };
 
-// Analyses the model once and forms every state as the factored sum of its load groups'
-// results (W and K mirrored where the combination says so). Load groups of the frame
+// Prepares the model's frame once and solves every state with its factored load groups
+// together (W and K mirrored where the combination says so). Load groups of the frame
 // beyond the model's own loads (the members' self-weight) count as 固定荷重 G.
 DesignStates AnalyseStates(const TBaseRamen& model);
 

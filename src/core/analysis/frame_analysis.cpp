@@ -5,6 +5,11 @@
 // chain from the left base; the left base's rotation is the one that brings the right
 // base back to zero vertical displacement.
 //
+// The statics are carried along the chain in one walk: the force and moment of
+// everything already passed, plus the loads that are still being passed (a uniform load
+// the walk is inside of), whose share is a polynomial in the walk's place. So a walk
+// costs one step per point, however many loads there are.
+//
 // Between two neighbouring points of a member the loads are at most uniform, so M is at
 // most quadratic there, and Simpson's rule integrates the curvature, and the curvature
 // times the lever arm, exactly.
@@ -27,6 +32,9 @@ struct Geometry {
   double L = 0;
   double EI = 0;
   bool forward = true;    // from -> to runs along the chain, left base to right base
+  // Along the chain: where the walk enters the member, relative to the left base, and its
+  // direction there.
+  double cx0 = 0, cy0 = 0, ctx = 0, cty = 0;
 };
 
 struct Station {
@@ -44,132 +52,166 @@ struct Setup {
   std::vector<Geometry> g;
   double ax = 0, ay = 0;  // the left base
   double span = 0;
-  std::vector<std::vector<Station>> stations;
+  std::vector<std::vector<Station>> stations;  // per member, in order of s
+  std::vector<std::size_t> offset;             // member k's first station in a flat list
+  std::size_t count = 0;                       // stations of all members
 };
 
-// A part as forces per member metre, with s1 <= s2.
-struct Part {
-  bool point;
-  int member;
-  double s1, s2, fx, fy;
+// A load on one member in the walk's terms: σ the distance from where the walk enters
+// the member; a point force at a, or a uniform load from a to b with forces per member
+// metre.
+struct PointForce {
+  double a, fx, fy;
+};
+struct Uniform {
+  double a, b, qx, qy;
 };
 
-std::vector<Part> PartsOf(const Setup& st, const LoadGroup& group) {
-  std::vector<Part> out;
-  for (const Load& l : group.parts) {
-    const Geometry& g = st.g[static_cast<std::size_t>(l.member)];
-    Part p{l.point, l.member, std::min(l.s1, l.s2), std::max(l.s1, l.s2), l.fx, l.fy};
-    if (l.point) {
-      p.s2 = p.s1 = l.s1;
-    } else {
-      double f = 1.0;
-      if (l.per == Per::HorizontalProjection) f = std::fabs(g.tx);
-      if (l.per == Per::VerticalProjection) f = std::fabs(g.ty);
-      p.fx *= f;
-      p.fy *= f;
-    }
-    out.push_back(p);
-  }
-  return out;
-}
-
-// The cut at s on member k. `includeAtCut`: whether a point force exactly at the cut
-// belongs to the part on the left base's side.
-Cut CutAt(const Setup& st, const std::vector<Part>& parts, double HA, double VA, int k, double s,
-          bool includeAtCut) {
-  const Geometry& gk = st.g[static_cast<std::size_t>(k)];
-  const double px = gk.x0 + gk.tx * s, py = gk.y0 + gk.ty * s;
-  double Fx = HA, Fy = VA;
-  double Mz = (st.ax - px) * VA - (st.ay - py) * HA;
-  auto add = [&](const Geometry& g, double at, double fx, double fy) {
-    const double x = g.x0 + g.tx * at, y = g.y0 + g.ty * at;
-    Fx += fx;
-    Fy += fy;
-    Mz += (x - px) * fy - (y - py) * fx;
-  };
-  for (const Part& p : parts) {
-    if (p.member > k) continue;
-    const Geometry& g = st.g[static_cast<std::size_t>(p.member)];
-    if (p.point) {
-      bool in = true;
-      if (p.member == k) {
-        const bool atCut = std::fabs(p.s1 - s) <= kSameS;
-        in = atCut ? includeAtCut : (gk.forward ? p.s1 < s : p.s1 > s);
-      }
-      if (in) add(g, p.s1, p.fx, p.fy);
-    } else {
-      double lo = p.s1, hi = p.s2;
-      if (p.member == k) {
-        if (gk.forward) hi = std::min(hi, s);
-        else lo = std::max(lo, s);
-      }
-      if (hi > lo) add(g, 0.5 * (lo + hi), p.fx * (hi - lo), p.fy * (hi - lo));
-    }
-  }
-  return Cut{-Fx, -Fy, -Mz};
-}
-
-// One walk along the chain: the cuts at every station and the displacements with the
-// left base's rotation taken as zero.
+// A walk along the chain: the cut and the displacement (with the left base's rotation
+// taken as zero) at every station, flat in the Setup's order.
 struct Pass {
-  std::vector<std::vector<Cut>> cuts;
-  std::vector<std::vector<std::array<double, 2>>> u;  // m
+  std::vector<Cut> cuts;
+  std::vector<std::array<double, 2>> u;  // m
   double uEx = 0, uEy = 0;
 };
 
-Pass Walk(const Setup& st, const std::vector<Part>& parts, double HA, double VA) {
-  Pass out;
-  const std::size_t n = st.g.size();
-  out.cuts.resize(n);
-  out.u.resize(n);
+// The loads of the terms on member k in the walk's terms, points and uniform loads sorted
+// by where they start.
+void LoadsOn(const Setup& st, const std::vector<Solver::Term>& terms, std::size_t k,
+             std::vector<PointForce>& points, std::vector<Uniform>& uniforms) {
+  points.clear();
+  uniforms.clear();
+  const Geometry& g = st.g[k];
+  for (const Solver::Term& t : terms) {
+    for (const Load& l : t.group->parts) {
+      if (static_cast<std::size_t>(l.member) != k) continue;
+      const double s1 = std::min(l.s1, l.s2), s2 = std::max(l.s1, l.s2);
+      if (l.point) {
+        points.push_back({g.forward ? l.s1 : g.L - l.s1, t.factor * l.fx, t.factor * l.fy});
+        continue;
+      }
+      double f = t.factor;
+      if (l.per == Per::HorizontalProjection) f *= std::fabs(g.tx);
+      if (l.per == Per::VerticalProjection) f *= std::fabs(g.ty);
+      const double a = g.forward ? s1 : g.L - s2, b = g.forward ? s2 : g.L - s1;
+      if (b - a > 0) uniforms.push_back({a, b, f * l.fx, f * l.fy});
+    }
+  }
+  std::sort(points.begin(), points.end(), [](const PointForce& p, const PointForce& q) { return p.a < q.a; });
+  std::sort(uniforms.begin(), uniforms.end(), [](const Uniform& p, const Uniform& q) { return p.a < q.a; });
+}
+
+void Walk(const Setup& st, const std::vector<Solver::Term>& terms, double HA, double VA, Pass& out) {
+  out.cuts.resize(st.count);
+  out.u.resize(st.count);
+  std::vector<PointForce> points;
+  std::vector<Uniform> uniforms;
+  std::vector<std::size_t> byEnd;
+  // Everything passed, as its force and its moment about the left base.
+  double Fx = HA, Fy = VA, R = 0;
   double phi = 0, ux = 0, uy = 0;
-  for (std::size_t k = 0; k < n; ++k) {
+  for (std::size_t k = 0; k < st.g.size(); ++k) {
     const Geometry& g = st.g[k];
+    LoadsOn(st, terms, k, points, uniforms);
+    byEnd.resize(uniforms.size());
+    for (std::size_t i = 0; i < byEnd.size(); ++i) byEnd[i] = i;
+    std::sort(byEnd.begin(), byEnd.end(),
+              [&](std::size_t i, std::size_t j) { return uniforms[i].b < uniforms[j].b; });
+    const double x0 = g.cx0, y0 = g.cy0, tx = g.ctx, ty = g.cty;
+    // The uniform loads the walk is inside of: their force at σ is Q·σ − B, their moment
+    // about the left base P0×(Q·σ − B) + (τ×Q·σ² − D)/2.
+    double Qx = 0, Qy = 0, Bx = 0, By = 0, D = 0;
+    std::size_t nextPoint = 0, nextStart = 0, nextEnd = 0;
+    auto pass = [&](double a, double fx, double fy) {
+      Fx += fx;
+      Fy += fy;
+      R += (x0 + tx * a) * fy - (y0 + ty * a) * fx;
+    };
+    auto leave = [&](const Uniform& w) {
+      Qx -= w.qx;
+      Qy -= w.qy;
+      Bx -= w.qx * w.a;
+      By -= w.qy * w.a;
+      D -= (tx * w.qy - ty * w.qx) * w.a * w.a;
+      const double len = w.b - w.a;
+      pass(0.5 * (w.a + w.b), w.qx * len, w.qy * len);
+    };
+
     const std::vector<Station>& sts = st.stations[k];
     const std::size_t m = sts.size();
-    out.cuts[k].resize(m);
-    out.u[k].resize(m);
-    // The chain's direction on this member and its left-hand normal.
-    const double tx = g.forward ? g.tx : -g.tx, ty = g.forward ? g.ty : -g.ty;
-    const double nx = -ty, ny = tx;
-    bool first = true;
-    double prevS = 0, prevKappa = 0, prevC = 0;
+    const std::size_t base = st.offset[k];
+    const double nx = -ty, ny = tx;  // the chain's left-hand normal
+    const double flexibility = 1.0 / g.EI;
+    double prevSigma = 0, prevKappa = 0, prevC = 0;
     for (std::size_t step = 0; step < m; ++step) {
       const std::size_t i = g.forward ? step : m - 1 - step;
       const Station& sta = sts[i];
+      const double sigma = g.forward ? sta.s : g.L - sta.s;
       const bool include = g.forward ? sta.after : !sta.after;
-      const Cut cut = CutAt(st, parts, HA, VA, static_cast<int>(k), sta.s, include);
-      const double kappa = cut.c / g.EI;  // along the chain
-      if (!first && std::fabs(sta.s - prevS) > kSameS) {
-        const double h = std::fabs(sta.s - prevS);
-        // Along the chain d²c/dσ² = τ × q, q the uniform load on the interval (no load
-        // starts or ends inside it), so the midpoint value follows from the ends.
-        const double midS = 0.5 * (sta.s + prevS);
-        double qx = 0, qy = 0;
-        for (const Part& p : parts) {
-          if (!p.point && p.member == static_cast<int>(k) && p.s1 <= midS && midS <= p.s2) {
-            qx += p.fx;
-            qy += p.fy;
-          }
-        }
+      // The uniform load on the interval just walked: no load starts or ends inside it.
+      const double qx = Qx, qy = Qy;
+      while (nextStart < uniforms.size() && uniforms[nextStart].a <= sigma + kSameS) {
+        const Uniform& w = uniforms[nextStart++];
+        Qx += w.qx;
+        Qy += w.qy;
+        Bx += w.qx * w.a;
+        By += w.qy * w.a;
+        D += (tx * w.qy - ty * w.qx) * w.a * w.a;
+      }
+      while (nextEnd < byEnd.size() && uniforms[byEnd[nextEnd]].b <= sigma + kSameS) {
+        leave(uniforms[byEnd[nextEnd++]]);
+      }
+      while (nextPoint < points.size() &&
+             (points[nextPoint].a < sigma - kSameS ||
+              (include && points[nextPoint].a <= sigma + kSameS))) {
+        const PointForce& p = points[nextPoint++];
+        pass(p.a, p.fx, p.fy);
+      }
+      const double px = x0 + tx * sigma, py = y0 + ty * sigma;
+      const double fx = Fx + Qx * sigma - Bx, fy = Fy + Qy * sigma - By;
+      const double r = R + x0 * (Qy * sigma - By) - y0 * (Qx * sigma - Bx) +
+                       0.5 * ((tx * Qy - ty * Qx) * sigma * sigma - D);
+      const Cut cut{-fx, -fy, -(r - (px * fy - py * fx))};
+      const double kappa = cut.c * flexibility;  // along the chain
+      if (step > 0 && std::fabs(sigma - prevSigma) > kSameS) {
+        const double h = sigma - prevSigma;
+        // Along the chain d²c/dσ² = τ × q, so the midpoint value follows from the ends.
         const double cMid = 0.5 * (prevC + cut.c) - h * h / 8.0 * (tx * qy - ty * qx);
-        const double kappaMid = cMid / g.EI;
+        const double kappaMid = cMid * flexibility;
         const double du = phi * h + h * h / 6.0 * (prevKappa + 2.0 * kappaMid);
         ux += nx * du;
         uy += ny * du;
         phi += h / 6.0 * (prevKappa + 4.0 * kappaMid + kappa);
       }
-      out.cuts[k][i] = cut;
-      out.u[k][i] = {ux, uy};
-      first = false;
-      prevS = sta.s;
+      out.cuts[base + i] = cut;
+      out.u[base + i] = {ux, uy};
+      prevSigma = sigma;
       prevKappa = kappa;
       prevC = cut.c;
+    }
+    // The member's end: whatever the walk has not passed yet (a force on the far node)
+    // acts on every cut beyond it.
+    while (nextEnd < byEnd.size()) leave(uniforms[byEnd[nextEnd++]]);
+    for (; nextPoint < points.size(); ++nextPoint) {
+      pass(points[nextPoint].a, points[nextPoint].fx, points[nextPoint].fy);
     }
   }
   out.uEx = ux;
   out.uEy = uy;
-  return out;
+}
+
+void CheckLoads(const Setup& st, const LoadGroup& group) {
+  for (const Load& l : group.parts) {
+    if (l.member < 0 || static_cast<std::size_t>(l.member) >= st.g.size()) {
+      throw std::invalid_argument("load " + group.name + " on a member the frame does not have");
+    }
+    const double L = st.g[static_cast<std::size_t>(l.member)].L;
+    for (double s : {l.s1, l.s2}) {
+      if (!(s >= -kSameS && s <= L + kSameS)) {
+        throw std::invalid_argument("load " + group.name + " outside its member");
+      }
+    }
+  }
 }
 
 Setup MakeSetup(const Frame& frame) {
@@ -207,8 +249,14 @@ Setup MakeSetup(const Frame& frame) {
     g.tx = (b.x - a.x) / g.L;
     g.ty = (b.y - a.y) / g.L;
     g.EI = m.EI();
+    const Node& enter = g.forward ? a : b;
+    g.cx0 = enter.x - st.ax;
+    g.cy0 = enter.y - st.ay;
+    g.ctx = g.forward ? g.tx : -g.tx;
+    g.cty = g.forward ? g.ty : -g.ty;
     st.g.push_back(g);
   }
+  for (const LoadGroup& group : frame.loads) CheckLoads(st, group);
 
   // Stations: the 5 cm grid, both ends, every load point and every end of a load.
   st.stations.resize(n);
@@ -219,30 +267,28 @@ Setup MakeSetup(const Frame& frame) {
       bool pointForce;
     };
     std::vector<Place> places;
+    places.reserve(static_cast<std::size_t>(L * 100.0 / kGridCm) + 2);
     for (int i = 0;; ++i) {
       const double s = kGridCm * i / 100.0;
       if (s >= L - kSameS) break;
       places.push_back({s, false});
     }
     places.push_back({L, false});
+    bool unsorted = false;
     for (const LoadGroup& group : frame.loads) {
       for (const Load& l : group.parts) {
-        if (l.member < 0 || static_cast<std::size_t>(l.member) >= n) {
-          throw std::invalid_argument("load " + group.name + " on a member the frame does not have");
-        }
         if (static_cast<std::size_t>(l.member) != k) continue;
-        for (double s : {l.s1, l.s2}) {
-          if (!(s >= -kSameS && s <= L + kSameS)) {
-            throw std::invalid_argument("load " + group.name + " outside its member");
-          }
-        }
         places.push_back({std::clamp(l.s1, 0.0, L), l.point});
         if (!l.point) places.push_back({std::clamp(l.s2, 0.0, L), false});
+        unsorted = true;
       }
     }
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.s < b.s; });
+    if (unsorted) {
+      std::stable_sort(places.begin(), places.end(),
+                       [](const Place& a, const Place& b) { return a.s < b.s; });
+    }
     std::vector<Place> merged;
+    merged.reserve(places.size());
     for (const Place& p : places) {
       if (!merged.empty() && p.s - merged.back().s <= kSameS) {
         merged.back().pointForce = merged.back().pointForce || p.pointForce;
@@ -251,6 +297,7 @@ Setup MakeSetup(const Frame& frame) {
       }
     }
     std::vector<Station>& out = st.stations[k];
+    out.reserve(merged.size() + 8);
     for (std::size_t i = 0; i < merged.size(); ++i) {
       const Place& p = merged[i];
       if (i == 0) {
@@ -264,21 +311,31 @@ Setup MakeSetup(const Frame& frame) {
         out.push_back({p.s, false});
       }
     }
+    st.offset.push_back(st.count);
+    st.count += out.size();
   }
   return st;
 }
 
-// The load's resultant: force and moment about the left base.
-void Totals(const Setup& st, const std::vector<Part>& parts, double& Fx, double& Fy, double& MA) {
+// The loads' resultant: force and moment about the left base.
+void Totals(const Setup& st, const std::vector<Solver::Term>& terms, double& Fx, double& Fy, double& MA) {
   Fx = Fy = MA = 0;
-  for (const Part& p : parts) {
-    const Geometry& g = st.g[static_cast<std::size_t>(p.member)];
-    const double len = p.point ? 1.0 : p.s2 - p.s1;
-    const double at = 0.5 * (p.s1 + p.s2);
-    const double x = g.x0 + g.tx * at - st.ax, y = g.y0 + g.ty * at - st.ay;
-    Fx += p.fx * len;
-    Fy += p.fy * len;
-    MA += x * p.fy * len - y * p.fx * len;
+  for (const Solver::Term& t : terms) {
+    for (const Load& l : t.group->parts) {
+      const Geometry& g = st.g[static_cast<std::size_t>(l.member)];
+      double f = t.factor, len = 1.0;
+      if (!l.point) {
+        len = std::fabs(l.s2 - l.s1);
+        if (l.per == Per::HorizontalProjection) f *= std::fabs(g.tx);
+        if (l.per == Per::VerticalProjection) f *= std::fabs(g.ty);
+      }
+      const double at = l.point ? l.s1 : 0.5 * (l.s1 + l.s2);
+      const double x = g.x0 + g.tx * at - st.ax, y = g.y0 + g.ty * at - st.ay;
+      const double fx = f * l.fx * len, fy = f * l.fy * len;
+      Fx += fx;
+      Fy += fy;
+      MA += x * fy - y * fx;
+    }
   }
 }
 
@@ -392,68 +449,73 @@ Result Result::Scaled(double factor) const {
   return r;
 }
 
+struct Solver::Impl {
+  Setup st;
+  Pass unit;  // the released frame under a unit thrust at the right base (toward +x)
+};
+
+Solver::Solver(const Frame& frame) : impl_(std::make_unique<Impl>()) {
+  impl_->st = MakeSetup(frame);
+  Walk(impl_->st, {}, -1.0, 0.0, impl_->unit);
+  if (!(std::fabs(impl_->unit.uEx) > 0)) throw std::invalid_argument("the frame does not resist a thrust");
+}
+
+Solver::~Solver() = default;
+
+Result Solver::Solve(const std::string& name, const std::vector<Term>& terms) const {
+  const Setup& st = impl_->st;
+  const Pass& unit = impl_->unit;
+  for (const Term& t : terms) CheckLoads(st, *t.group);
+  double Fx, Fy, MA;
+  Totals(st, terms, Fx, Fy, MA);
+  const double VE = -MA / st.span;
+  const double VA = -Fy - VE;
+  Pass released;
+  Walk(st, terms, -Fx, VA, released);
+  const double X = -released.uEx / unit.uEx;
+  const double uEy = released.uEy + X * unit.uEy;
+  const double thetaA = -uEy / st.span;
+
+  Result r;
+  r.name = name;
+  r.reactions = {-Fx - X, VA, X, VE};
+  r.members.resize(st.g.size());
+  for (std::size_t k = 0; k < st.g.size(); ++k) {
+    const Geometry& g = st.g[k];
+    const double sign = g.forward ? 1.0 : -1.0;
+    const std::vector<Station>& sts = st.stations[k];
+    std::vector<PointResult>& list = r.members[k];
+    list.resize(sts.size());
+    for (std::size_t i = 0; i < sts.size(); ++i) {
+      const std::size_t f = st.offset[k] + i;
+      const Cut& c0 = released.cuts[f];
+      const Cut& c1 = unit.cuts[f];
+      const double fx = sign * (c0.fx + X * c1.fx);
+      const double fy = sign * (c0.fy + X * c1.fy);
+      PointResult& p = list[i];
+      p.s = sts[i].s;
+      p.M = sign * (c0.c + X * c1.c);
+      p.N = fx * g.tx + fy * g.ty;
+      p.Q = fx * g.ty - fy * g.tx;
+      const double px = g.x0 + g.tx * p.s - st.ax, py = g.y0 + g.ty * p.s - st.ay;
+      p.ux = 1000.0 * (released.u[f][0] + X * unit.u[f][0] - thetaA * py);
+      p.uy = 1000.0 * (released.u[f][1] + X * unit.u[f][1] + thetaA * px);
+    }
+  }
+  return r;
+}
+
 Analysis Analyse(const Frame& frame) {
-  const Setup st = MakeSetup(frame);
+  const Solver solver(frame);
   Analysis out;
   out.frame = frame;
-  // The released frame under a unit thrust at the right base (toward +x), no loads.
-  const Pass unit = Walk(st, {}, -1.0, 0.0);
-  if (!(std::fabs(unit.uEx) > 0)) throw std::invalid_argument("the frame does not resist a thrust");
-
-  out.total.name = kTotalName;
-  for (const LoadGroup& group : frame.loads) {
-    const std::vector<Part> parts = PartsOf(st, group);
-    double Fx, Fy, MA;
-    Totals(st, parts, Fx, Fy, MA);
-    const double VE = -MA / st.span;
-    const double VA = -Fy - VE;
-    const Pass released = Walk(st, parts, -Fx, VA);
-    const double X = -released.uEx / unit.uEx;
-    const double uEy = released.uEy + X * unit.uEy;
-    const double thetaA = -uEy / st.span;
-
-    Result r;
-    r.name = group.name;
-    r.reactions = {-Fx - X, VA, X, VE};
-    r.members.resize(st.g.size());
-    for (std::size_t k = 0; k < st.g.size(); ++k) {
-      const Geometry& g = st.g[k];
-      const double sign = g.forward ? 1.0 : -1.0;
-      for (std::size_t i = 0; i < st.stations[k].size(); ++i) {
-        const Cut& c0 = released.cuts[k][i];
-        const Cut& c1 = unit.cuts[k][i];
-        const double fx = sign * (c0.fx + X * c1.fx);
-        const double fy = sign * (c0.fy + X * c1.fy);
-        PointResult p;
-        p.s = st.stations[k][i].s;
-        p.M = sign * (c0.c + X * c1.c);
-        p.N = fx * g.tx + fy * g.ty;
-        p.Q = fx * g.ty - fy * g.tx;
-        const double px = g.x0 + g.tx * p.s - st.ax, py = g.y0 + g.ty * p.s - st.ay;
-        p.ux = 1000.0 * (released.u[k][i][0] + X * unit.u[k][i][0] - thetaA * py);
-        p.uy = 1000.0 * (released.u[k][i][1] + X * unit.u[k][i][1] + thetaA * px);
-        r.members[k].push_back(p);
-      }
-    }
-    if (out.perLoad.empty()) {
-      out.total.members = r.members;
-      out.total.reactions = r.reactions;
-    } else {
-      out.total += r;
-    }
-    out.perLoad.push_back(std::move(r));
+  std::vector<Solver::Term> all;
+  all.reserve(frame.loads.size());
+  for (const LoadGroup& group : out.frame.loads) {
+    out.perLoad.push_back(solver.Solve(group));
+    all.push_back({&group, 1.0});
   }
-  if (frame.loads.empty()) {
-    // No loads: every point at rest.
-    out.total.members.resize(st.g.size());
-    for (std::size_t k = 0; k < st.g.size(); ++k) {
-      for (const Station& s : st.stations[k]) {
-        PointResult p;
-        p.s = s.s;
-        out.total.members[k].push_back(p);
-      }
-    }
-  }
+  out.total = solver.Solve(kTotalName, all);
   return out;
 }
 

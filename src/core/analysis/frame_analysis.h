@@ -23,6 +23,7 @@
 // Mirrored(frame, load) to frame.loads before calling Analyse.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,5 +127,30 @@ inline constexpr const char* kTotalName = "全荷重";
 // is not a chain between two bases at one level, a member without length or Ix, or a
 // load outside its member.
 Analysis Analyse(const Frame& frame);
+
+// One frame prepared once, solved for any loads: every result has the points of all the
+// frame's loads (as Analyse gives them), so results of one Solver can be added point by
+// point. Raises as Analyse does.
+class Solver {
+ public:
+  explicit Solver(const Frame& frame);
+  ~Solver();
+  Solver(const Solver&) = delete;
+  Solver& operator=(const Solver&) = delete;
+
+  struct Term {
+    const LoadGroup* group = nullptr;
+    double factor = 1.0;
+  };
+  // The result of the terms' loads acting together, each scaled by its factor; a load
+  // combination solved in one walk instead of summed from its loads' results. Every
+  // group's loads must lie on the frame's members (raises std::invalid_argument).
+  Result Solve(const std::string& name, const std::vector<Term>& terms) const;
+  Result Solve(const LoadGroup& group) const { return Solve(group.name, {Term{&group, 1.0}}); }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace fremoa::analysis

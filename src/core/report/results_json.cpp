@@ -111,7 +111,8 @@ Json StateJson(const analysis::Frame& frame, const analysis::DesignState& state)
   return out;
 }
 
-std::string Document(const TBaseRamen& model, const analysis::Frame& frame, Json results) {
+std::string Document(const TBaseRamen& model, const analysis::DesignStates& states, Json results) {
+  const analysis::Frame& frame = states.frame;
   Json nodes = Json::object();
   for (const analysis::Node& n : frame.nodes) nodes[n.name] = Json::array({Round6(n.x), Round6(n.y)});
   Json members = Json::array();
@@ -142,7 +143,7 @@ std::string Document(const TBaseRamen& model, const analysis::Frame& frame, Json
            {"loads", std::move(loads)},
            {"heavy_snow", model.GetHeavySnow()},
            {"results", std::move(results)}};
-  doc["checks"] = ChecksJson(check::CheckFrame(model, analysis::AnalyseStates(model)));
+  doc["checks"] = ChecksJson(check::CheckFrame(model, states));
   return doc.dump() + "\n";
 }
 
@@ -151,11 +152,12 @@ std::string Document(const TBaseRamen& model, const analysis::Frame& frame, Json
 std::string ResultsJson(const TBaseRamen& model, const analysis::DesignStates& states) {
   Json results = Json::array();
   for (const analysis::DesignState& s : states.states) results.push_back(StateJson(states.frame, s));
-  return Document(model, states.frame, std::move(results));
+  return Document(model, states, std::move(results));
 }
 
 std::string ResultsJson(const TBaseRamen& model, const analysis::Analysis& analysis) {
-  return Document(model, analysis.frame, Json::array({ResultJson(analysis.frame, analysis.total)}));
+  return Document(model, analysis::AnalyseStates(model),
+                  Json::array({ResultJson(analysis.frame, analysis.total)}));
 }
 
 }  // namespace fremoa

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -224,6 +225,44 @@ TEST(Evaluator, LongSignRuns) {
     EXPECT_EQ(EvaluateExpression("1" + minus + "2"), n % 2 == 0 ? 3.0f : -1.0f) << n;
     EXPECT_EQ(EvaluateExpression(minus + "2"), n % 2 == 0 ? 2.0f : -2.0f) << n;
     EXPECT_EQ(EvaluateExpression(std::string(n, '+') + "2*3"), 6.0f) << n;
+  }
+}
+
+// Short texts have their signs tidied directly, long ones through the linked list; both
+// must give the same value. Padding a text with "+0" terms past the short limit changes
+// no value, so the padded text takes the other path to the same answer.
+TEST(Evaluator, SignTidyingIsTheSameForShortAndLongTexts) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  const auto run = [&]() {
+    std::string r;
+    const std::uint32_t length = 1 + next(4);
+    for (std::uint32_t i = 0; i < length; ++i) r.push_back(next(2) ? '-' : '+');
+    return r;
+  };
+  std::string padding;
+  while (padding.size() < 120) padding += "+0";
+  for (int i = 0; i < 400; ++i) {
+    std::string text = next(2) ? run() : "";
+    const std::uint32_t terms = 1 + next(5);
+    for (std::uint32_t t = 0; t < terms; ++t) {
+      if (t > 0) text += next(4) == 0 ? "*" + run() : run();
+      text += std::to_string(1 + next(9));
+    }
+    // The value, or the message when the text is refused.
+    const auto outcome = [](const std::string& t) {
+      try {
+        char bits[32];
+        std::snprintf(bits, sizeof bits, "%a", static_cast<double>(EvaluateExpression(t)));
+        return std::string(bits);
+      } catch (const Error& e) {
+        return std::string(e.what());
+      }
+    };
+    EXPECT_EQ(outcome(text), outcome(text + padding)) << text;
   }
 }
 

@@ -454,9 +454,44 @@ class SignTidier {
   int from_[kPatterns] = {};
 };
 
+// The same rounds done directly on the text, for the short texts of the frames' lines,
+// where searching from the start each time is cheaper than building the lists.
+void CleanShortSigns(std::string& s) {
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    if (!s.empty() && s[0] == '+') {
+      EraseAt(s, 0);
+      changed = true;
+    }
+    std::size_t a = s.find("++");
+    if (a != npos) {
+      EraseAt(s, a);
+      changed = true;
+    }
+    a = s.find("--");
+    if (a != npos) {
+      s[a] = '+';
+      EraseAt(s, a + 1);
+      changed = true;
+    }
+    a = s.find("-+");
+    if (a != npos) {
+      EraseAt(s, a + 1);
+      changed = true;
+    }
+  }
+}
+
+constexpr std::size_t kShortText = 96;
+
 void CleanSigns(std::string& s) {
   if (s.find_first_of("+-") == npos) return;
-  SignTidier(s).Run();
+  if (s.size() <= kShortText) {
+    CleanShortSigns(s);
+  } else {
+    SignTidier(s).Run();
+  }
 }
 
 // Parentheses nested deeper than this are refused: each level is evaluated by a call of

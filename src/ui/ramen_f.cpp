@@ -177,6 +177,10 @@ void TForm1::BuildControls() {
   base_snowCK = Named(new QCheckBox(U("多雪区域"), p), "base_snowCK");
   base_snowCK->setGeometry(16, 232, 89, 20);
   base_snowCK->setToolTip(U("多雪区域の荷重の組合せ (長期 積雪時 0.7S、短期の 0.35S) を使います。"));
+  base_selfWeightCK = Named(new QCheckBox(U("部材の自重を含める"), p), "base_selfWeightCK");
+  base_selfWeightCK->setGeometry(16, 208, 161, 20);
+  base_selfWeightCK->setToolTip(U("鋼材表の単位重量から求めた梁と柱の自重を固定荷重 G として、"
+                                  "応力の計算と断面検定に加えます。"));
   MakeLabel(p, "base_showL", "表示", 120, 236);
   base_showCB = Named(new QComboBox(p), "base_showCB");
   base_showCB->setGeometry(152, 232, 209, 20);
@@ -205,12 +209,48 @@ void TForm1::BuildControls() {
 
   // Beam and column sections.
   p = TabSheet2;
-  MakeLabel(p, "Label6", "柱の部材", 24, 32);
-  bc_columnE = MakeEdit(p, "bc_columnE", 24, 56, 249, 20);
+  MakeLabel(p, "Label6", "柱の部材", 16, 32);
+  bc_columnE = MakeEdit(p, "bc_columnE", 16, 56, 141, 20);
   bc_columnE->setReadOnly(true);
-  MakeLabel(p, "Label7", "梁の部材", 24, 88);
-  bc_beamE = MakeEdit(p, "bc_beamE", 24, 112, 249, 20);
+  MakeLabel(p, "Label7", "梁の部材", 16, 88);
+  bc_beamE = MakeEdit(p, "bc_beamE", 16, 112, 141, 20);
   bc_beamE->setReadOnly(true);
+  // The steel grade of each section, beside it.
+  MakeLabel(p, "bc_columnGradeL", "柱の鋼種", 164, 32);
+  bc_columnGradeCB = Named(new QComboBox(p), "bc_columnGradeCB");
+  bc_columnGradeCB->setGeometry(164, 56, 124, 20);
+  bc_columnGradeCB->setToolTip(U("左右の柱の鋼種。既定は鋼材表の種類で決まります (H形鋼は SS400、角パイプは STKR400 など)。"));
+  MakeLabel(p, "bc_beamGradeL", "梁の鋼種", 164, 88);
+  bc_beamGradeCB = Named(new QComboBox(p), "bc_beamGradeCB");
+  bc_beamGradeCB->setGeometry(164, 112, 124, 20);
+  bc_beamGradeCB->setToolTip(U("梁 (山形では左右の登り梁) の鋼種。既定は鋼材表の種類で決まります。"));
+  // The lengths of the section check, a row per member: a caption over each column, the
+  // member's name before each row.
+  MakeLabel(p, "bc_lengthMemberL", "部材", 16, 158);
+  const char* const lengthCaptions[3] = {"横補剛間隔\nlb [cm]", "座屈長さ\nlk_x [cm]", "座屈長さ\nlk_y [cm]"};
+  const char* const lengthCaptionNames[3] = {"bc_lbL", "bc_lkxL", "bc_lkyL"};
+  const char* const lengthTips[3] = {"圧縮フランジの横補剛間隔 lb。空欄は部材の長さです。",
+                                     "構面内の座屈長さ lk_x。空欄は、柱は K･h、梁は部材の長さです。",
+                                     "構面外の座屈長さ lk_y。空欄は、柱は柱の高さ、梁は lb です。"};
+  const char* const lengthEditNames[3] = {"bc_lbE", "bc_lkxE", "bc_lkyE"};
+  for (int which = 0; which < 3; ++which) {
+    QLabel* caption = MakeLabel(p, lengthCaptionNames[which], lengthCaptions[which], 60 + 76 * which, 140);
+    caption->setToolTip(U(lengthTips[which]));
+  }
+  for (int row = 0; row < kLengthRows; ++row) {
+    const int y = 172 + 22 * row;
+    const QByteArray labelName = "bc_memberL" + QByteArray::number(row + 1);
+    QLabel* label = Named(new QLabel(p), labelName.constData());
+    label->setGeometry(16, y, 40, 20);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bc_memberL[static_cast<std::size_t>(row)] = label;
+    for (int which = 0; which < 3; ++which) {
+      const QByteArray editName = lengthEditNames[which] + QByteArray::number(row + 1);
+      QLineEdit* edit = MakeEdit(p, editName.constData(), 60 + 76 * which, y, 70, 20);
+      edit->setPlaceholderText(U("既定"));
+      bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)] = edit;
+    }
+  }
   bc_columnB = MakeButton(p, "bc_columnB", "▼柱の部材にする", 296, 16, 107, 25);
   bc_beamB = MakeButton(p, "bc_beamB", "▼梁の部材にする", 416, 16, 113, 25);
   bc_selectCB = Named(new QComboBox(p), "bc_selectCB");
@@ -348,6 +388,23 @@ void TForm1::Connect() {
           [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
   connect(base_snowCK, &QCheckBox::clicked, this,
           [this] { RunCommand([this] { base_snowCKClick(base_snowCK); }); });
+  // The check's choices show the model afterwards, also when a pending value stopped the command.
+  connect(base_selfWeightCK, &QCheckBox::clicked, this, [this] {
+    RunCommand([this] { base_selfWeightCKClick(base_selfWeightCK); });
+    Run([this] { ShowCheckChoices(); });
+  });
+  for (QComboBox* combo : {bc_columnGradeCB, bc_beamGradeCB}) {
+    connect(combo, &QComboBox::activated, this, [this, combo](int) {
+      RunCommand([this, combo] { bc_gradeCBChange(combo); });
+      Run([this] { ShowCheckChoices(); });
+    });
+  }
+  for (const auto& row : bc_lengthE) {
+    for (QLineEdit* edit : row) {
+      edit->installEventFilter(this);
+      connect(edit, &QLineEdit::returnPressed, this, [this, edit] { Run([=, this] { bc_lengthEExit(edit); }); });
+    }
+  }
   connect(base_showCB, &QComboBox::activated, this,
           [this](int) { RunCommand([this] { base_showCBChange(base_showCB); }); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
@@ -415,14 +472,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       AcceptInput(edit);
       return true;
     }
+    int row = 0, which = 0;
+    if (FModel && FindLengthEdit(watched, row, which) && edit->text() != AppliedLengthText(row, which)) {
+      edit->setText(AppliedLengthText(row, which));
+      AcceptInput(edit);
+      return true;
+    }
   }
   if (event->type() == QEvent::FocusOut) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (edit && TagOf(edit) >= 0 && TagOf(edit) < 10 && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason) {
+    const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (edit && TagOf(edit) >= 0 && TagOf(edit) < 10 && leaves) {
       Run([=, this] { rm_heightEExit(edit); });
     }
+    int row = 0, which = 0;
+    if (edit && leaves && FindLengthEdit(watched, row, which)) Run([=, this] { bc_lengthEExit(edit); });
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -529,7 +594,7 @@ void TForm1::ShowStartupNotice() {
 
 void TForm1::FormCreate() {
   FProgramFolder = QDir::currentPath();
-  FModel = CreateFrame(kPortalFrame);
+  FModel = CreateNewDesign(kPortalFrame);
   FScratchLoad = std::make_unique<TLoadObject>();
   FSectionTable = std::make_unique<TkouzaiList>();
 
@@ -558,6 +623,7 @@ void TForm1::FormCreate() {
 
   bc_beamE->setText(U(kNoSection));
   bc_columnE->setText(U(kNoSection));
+  ShowCheckSettings();
 
   LoadTableList();
   LoadFirstTable();

@@ -36,6 +36,7 @@ class QImageCanvas;
 class TBaseRamen;
 class TImage;
 class TLoadObject;
+class Tkouzai;
 class TRadioGroup;
 struct SheetHeader;
 class TkouzaiList;
@@ -142,6 +143,9 @@ class TForm1 : public QMainWindow {
   void base_scaleRGClick(QObject* Sender);
   void base_diagramRGClick(QObject* Sender);
   void base_snowCKClick(QObject* Sender);
+  void base_selfWeightCKClick(QObject* Sender);
+  void bc_gradeCBChange(QObject* Sender);
+  void bc_lengthEExit(QObject* Sender);
   void base_showCBChange(QObject* Sender);
   void KCVS1Click(QObject* Sender);
   void Print1Click(QObject* Sender);
@@ -221,10 +225,29 @@ class TForm1 : public QMainWindow {
   void ClearReport();
   void Redraw();
   void LayoutClient();
-  // Marks an edit as refused (red, with a status-bar message) or accepted.
-  void RefuseInput(QLineEdit* edit, const QString& allowed);
+  // Marks an edit as refused (red, with a status-bar message naming the field, what it
+  // takes and the value that stays) or accepted (its own tool tip, property "hint", back).
+  void RefuseInput(QLineEdit* edit, const QString& field, const QString& allowed, const QString& kept);
+  void RefuseInput(QLineEdit* edit, const QString& allowed);  // a Tagged edit
   void AcceptInput(QLineEdit* edit);
   QString AppliedText(int tag) const;
+
+  // ---- the section check's inputs (member page and 部材の自重) ---------------------------
+  // The controls show the model's check settings: the grades, the lengths of the frame
+  // type's members and the self-weight box. ShowCheckChoices leaves the length edits, and
+  // so a refused text in one of them, as they are.
+  void ShowCheckSettings();
+  void ShowCheckChoices();
+  // Fills a grade choice: 既定 (with the grade the section would get), the grades, and a
+  // stored name the check does not know; the model's grade is chosen.
+  void ShowGradeChoice(QComboBox* combo, const std::string& grade, const Tkouzai& section);
+  // The member of a row of lengths ("" for a row the frame type does not use).
+  std::string CheckMemberOfRow(int row) const;
+  // The row and length (0 lb, 1 lk_x, 2 lk_y) of a length edit; false for other controls.
+  bool FindLengthEdit(const QObject* control, int& row, int& which) const;
+  // The text of a length edit that matches the model: the value in cm, empty when unset.
+  QString AppliedLengthText(int row, int which) const;
+  QString LengthFieldName(int row, int which) const;
   QString Ask(const QString& text, const QStringList& buttons);
   // Saves to the path; the file name and the modified mark follow.
   void SaveDesignTo(const QString& path);
@@ -283,6 +306,7 @@ class TForm1 : public QMainWindow {
   TRadioGroup* base_scaleRG = nullptr;
   TRadioGroup* base_diagramRG = nullptr;  // M, N, Q, 変形
   QCheckBox* base_snowCK = nullptr;
+  QCheckBox* base_selfWeightCK = nullptr;  // 部材の自重を含める
   QComboBox* base_showCB = nullptr;
 
   QComboBox* rm_kouCB = nullptr;
@@ -302,6 +326,16 @@ class TForm1 : public QMainWindow {
   QComboBox* bc_selectCB = nullptr;
   QTableView* bc_listLB = nullptr;
   QLineEdit* bc_filterE = nullptr;
+  // The steel grades: item 0 is the section's default, the others carry the grade's name
+  // as their data.
+  QComboBox* bc_columnGradeCB = nullptr;
+  QComboBox* bc_beamGradeCB = nullptr;
+  // The lengths of the check in cm, a row per member from the left base (the portal uses
+  // three rows, the gable four): bc_lengthE[row][0] lb, [1] lk_x, [2] lk_y. Blank: the
+  // check's default.
+  static constexpr int kLengthRows = 4;
+  std::array<QLabel*, kLengthRows> bc_memberL{};
+  std::array<std::array<QLineEdit*, 3>, kLengthRows> bc_lengthE{};
 
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;

@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "check/steel_grade.h"
 #include "frames/frametypes.h"
 #include "frames/yamagata_pin.h"
 #include "gfx/qimage_canvas.h"
@@ -49,6 +50,7 @@
 #include "platform/input_text.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
+#include "report/check_sheet.h"
 #include "report/csv_export.h"
 #include "report/frame_drawing.h"
 #include "sections/kouzailist.h"
@@ -97,6 +99,16 @@ inline const char* const kNoticeText =
 inline constexpr int kTagLow[7] = {100, 100, 100, 100, -100, 0, 0};
 inline constexpr int kTagHigh[7] = {1500, 2000, 2000, 1500, 100, -1, -1};
 inline constexpr int kTagDefault[7] = {100, 100, 100, 100, 0, 0, 0};
+
+// A design the window starts: the frame type's defaults, with the members' weight
+// included (a file read without the flag keeps it off).
+inline std::unique_ptr<TBaseRamen> CreateNewDesign(int type) {
+  std::unique_ptr<TBaseRamen> model = CreateFrame(type);
+  CheckSettings settings = model->GetCheckSettings();
+  settings.selfWeight = true;
+  model->SetCheckSettings(std::move(settings));
+  return model;
+}
 
 // The size in kN shown in tonnes: 1/9.8.
 inline constexpr double kTonPerKn = 0.10204081632653061;

@@ -137,6 +137,7 @@ void TForm1::base_loadB1Click(QObject*) {
 
   bc_columnE->setText(U(columnName));
   bc_beamE->setText(U(beamName));
+  ShowCheckSettings();  // the grades, lengths and self-weight flag the file holds
 
   UpdateLoadLimits();  // the load positions run along the opened frame's members
   FillLoadList();

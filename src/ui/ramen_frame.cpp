@@ -58,21 +58,25 @@ QString TForm1::AppliedText(int tag) const {
   return Num(BarOfTag(tag)->value());
 }
 
-void TForm1::RefuseInput(QLineEdit* edit, const QString& allowed) {
-  const int tag = TagOf(edit);
+void TForm1::RefuseInput(QLineEdit* edit, const QString& field, const QString& allowed, const QString& kept) {
   edit->setProperty("refused", true);
   edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffc8c8; }"));
-  const QString message = U("「") + U(kTagFieldNames[tag]) + U("」に入力できるのは ") + allowed + U(" です。") +
-                          U("値は ") + AppliedText(tag) + U(" のままです。");
+  const QString message = U("「") + field + U("」に入力できるのは ") + allowed + U(" です。") + U("値は ") + kept +
+                          U(" のままです。");
   edit->setToolTip(message);
   statusBar()->showMessage(message);
+}
+
+void TForm1::RefuseInput(QLineEdit* edit, const QString& allowed) {
+  const int tag = TagOf(edit);
+  RefuseInput(edit, U(kTagFieldNames[tag]), allowed, AppliedText(tag));
 }
 
 void TForm1::AcceptInput(QLineEdit* edit) {
   if (!edit->property("refused").toBool()) return;
   edit->setProperty("refused", false);
   edit->setStyleSheet(QString());
-  edit->setToolTip(QString());
+  edit->setToolTip(edit->property("hint").toString());
   statusBar()->clearMessage();
 }
 
@@ -85,6 +89,20 @@ void TForm1::ApplyPendingEdits() {
       throw CommandAborted("「" + std::string(kTagFieldNames[tag]) + "」の値が正しくないため、操作を中止しました。\n" +
                            statusBar()->currentMessage().toStdString() +
                            "\n正しい値に直すか、Esc キーで元の値に戻してください。");
+    }
+  }
+  for (int row = 0; row < kLengthRows; ++row) {
+    if (CheckMemberOfRow(row).empty()) continue;
+    for (int which = 0; which < 3; ++which) {
+      QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
+      if (edit->text() == AppliedLengthText(row, which)) continue;
+      bc_lengthEExit(edit);
+      if (edit->text() != AppliedLengthText(row, which)) {
+        throw CommandAborted("「" + LengthFieldName(row, which).toStdString() +
+                             "」の値が正しくないため、操作を中止しました。\n" +
+                             statusBar()->currentMessage().toStdString() +
+                             "\n正しい値に直すか、空欄にするか、Esc キーで元の値に戻してください。");
+      }
     }
   }
 }
@@ -178,7 +196,7 @@ void TForm1::rm_kouCBChange(QObject*) {
   const int index = rm_kouCB->currentIndex();
   if (index == kPortalFrame || index == kGableFrame) {
     FModel.reset();
-    FModel = CreateFrame(index);
+    FModel = CreateNewDesign(index);
   }
   rm_heightE->setText(Num(FModel->GetHeight()));
   rm_widthE->setText(Num(FModel->GetWidth()));
@@ -188,6 +206,7 @@ void TForm1::rm_kouCBChange(QObject*) {
 
   bc_beamE->setText(U(kNoSection));
   bc_columnE->setText(U(kNoSection));
+  ShowCheckSettings();
 
   ld_nameE->clear();
   ld_caseCB->setCurrentIndex(0);

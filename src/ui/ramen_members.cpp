@@ -116,6 +116,194 @@ void TForm1::bc_columnBClick(QObject* Sender) {
     bc_beamE->setText(U(section.getName()));
   }
   DesignChanged();
+  ShowCheckChoices();  // the default grade follows the section
+}
+
+// ---- the section check's inputs ------------------------------------------------------
+
+namespace {
+
+// What a length edit takes: a positive number of cm with at most two decimals, in units
+// of 0.01 cm; a blank edit gives the length back to the check's default.
+constexpr int kLengthDecimals = 2;
+constexpr long long kLengthLow = 1;             // 0.01 cm
+constexpr long long kLengthHigh = 10'000'000;  // 100000 cm
+constexpr double kLengthUnitsPerCm = 100.0;
+const char* const kLengthNames[3] = {"lb", "lk_x", "lk_y"};
+
+std::optional<double>& LengthSlot(CheckLengths& lengths, int which) {
+  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : lengths.lky;
+}
+
+const std::optional<double>& LengthSlot(const CheckLengths& lengths, int which) {
+  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : lengths.lky;
+}
+
+// The tool tip of a length edit: what the length is and the default a blank field gives.
+QString LengthHint(const std::string& member, int which) {
+  const bool column = member == "left_column" || member == "right_column";
+  static const char* const kWhat[3] = {"の圧縮フランジの横補剛間隔 lb [cm]", "の構面内の座屈長さ lk_x [cm]",
+                                       "の構面外の座屈長さ lk_y [cm]"};
+  static const char* const kColumnDefault[3] = {"部材の長さ", "K･h", "柱の高さ"};
+  static const char* const kBeamDefault[3] = {"部材の長さ", "部材の長さ", "lb"};
+  return U(CheckMemberName(member)) + U(kWhat[which]) + U("。空欄は既定値 (") +
+         U((column ? kColumnDefault : kBeamDefault)[which]) + U(") です。");
+}
+
+}  // namespace
+
+std::string TForm1::CheckMemberOfRow(int row) const {
+  static const char* const kPortal[kLengthRows] = {"left_column", "beam", "right_column", ""};
+  static const char* const kGable[kLengthRows] = {"left_column", "left_rafter", "right_rafter", "right_column"};
+  if (!FModel || row < 0 || row >= kLengthRows) return std::string();
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(FModel.get()) != nullptr;
+  return (gable ? kGable : kPortal)[row];
+}
+
+bool TForm1::FindLengthEdit(const QObject* control, int& row, int& which) const {
+  for (int r = 0; r < kLengthRows; ++r) {
+    for (int w = 0; w < 3; ++w) {
+      if (bc_lengthE[static_cast<std::size_t>(r)][static_cast<std::size_t>(w)] == control) {
+        row = r;
+        which = w;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+QString TForm1::AppliedLengthText(int row, int which) const {
+  const std::string member = CheckMemberOfRow(row);
+  if (member.empty()) return QString();
+  const CheckSettings& settings = FModel->GetCheckSettings();
+  const auto it = settings.lengths.find(member);
+  if (it == settings.lengths.end()) return QString();
+  const std::optional<double>& value = LengthSlot(it->second, which);
+  return value ? U(FormatGeneral15(*value)) : QString();
+}
+
+QString TForm1::LengthFieldName(int row, int which) const {
+  return U(CheckMemberName(CheckMemberOfRow(row))) + U("の ") + U(kLengthNames[which]);
+}
+
+void TForm1::ShowGradeChoice(QComboBox* combo, const std::string& grade, const Tkouzai& section) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  const bool sectionSet = section.getKind() != 0;
+  combo->addItem(sectionSet ? U("既定 (") + U(std::string(check::DefaultSteelGrade(section.getKind()).name)) + U(")")
+                            : U("既定"),
+                 QString());
+  for (const check::SteelGrade& g : check::SteelGrades()) {
+    const QString name = U(std::string(g.name));
+    combo->addItem(name, name);
+  }
+  if (grade.empty()) {
+    combo->setCurrentIndex(0);
+    return;
+  }
+  int index = combo->findData(U(grade));
+  if (index < 0) {
+    // A name read from a file that the check does not know: shown as it is, and the
+    // sheet says that the member is not checked.
+    combo->addItem(U(grade) + U(" (不明な鋼種)"), U(grade));
+    index = combo->count() - 1;
+  }
+  combo->setCurrentIndex(index);
+}
+
+void TForm1::ShowCheckChoices() {
+  if (!FModel) return;
+  const CheckSettings& settings = FModel->GetCheckSettings();
+  base_selfWeightCK->setChecked(settings.selfWeight);
+  ShowGradeChoice(bc_columnGradeCB, settings.columnGrade, FModel->GetColumn());
+  ShowGradeChoice(bc_beamGradeCB, settings.beamGrade, FModel->GetBeam());
+}
+
+void TForm1::ShowCheckSettings() {
+  if (!FModel) return;
+  ShowCheckChoices();
+  for (int row = 0; row < kLengthRows; ++row) {
+    const std::string member = CheckMemberOfRow(row);
+    const std::size_t r = static_cast<std::size_t>(row);
+    bc_memberL[r]->setText(member.empty() ? QString() : U(CheckMemberName(member)));
+    bc_memberL[r]->setVisible(!member.empty());
+    for (int which = 0; which < 3; ++which) {
+      QLineEdit* edit = bc_lengthE[r][static_cast<std::size_t>(which)];
+      AcceptInput(edit);
+      edit->setText(AppliedLengthText(row, which));
+      edit->setVisible(!member.empty());
+      const QString hint = member.empty() ? QString() : LengthHint(member, which);
+      edit->setProperty("hint", hint);
+      edit->setToolTip(hint);
+    }
+  }
+}
+
+// The grade chosen goes to the model; 既定 clears it.
+void TForm1::bc_gradeCBChange(QObject* Sender) {
+  auto* combo = qobject_cast<QComboBox*>(Sender);
+  if (combo != bc_columnGradeCB && combo != bc_beamGradeCB) return;
+  const std::string chosen = combo->currentData().toString().toStdString();
+  CheckSettings settings = FModel->GetCheckSettings();
+  std::string& grade = combo == bc_beamGradeCB ? settings.beamGrade : settings.columnGrade;
+  if (grade == chosen) return;
+  grade = chosen;
+  FModel->SetCheckSettings(std::move(settings));
+  DesignChanged();
+  Redraw();
+}
+
+// A typed length is read with full-width forms taken as half-width ones: a positive
+// number is the member's length in cm, a blank field gives the default back, and any
+// other text is refused the way the frame page refuses it, the value in use staying.
+void TForm1::bc_lengthEExit(QObject* Sender) {
+  int row = 0, which = 0;
+  if (!FindLengthEdit(Sender, row, which)) return;
+  const std::string member = CheckMemberOfRow(row);
+  if (member.empty()) return;
+  QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
+  const QString applied = AppliedLengthText(row, which);
+  if (edit->text() == applied) {
+    AcceptInput(edit);
+    return;
+  }
+  const std::string text = NormalizeNumberText(edit->text().toStdString());
+  std::optional<double> value;
+  if (!text.empty()) {
+    const std::optional<long long> scaled = ReadScaledDecimal(text, kLengthDecimals, kLengthLow, kLengthHigh);
+    if (!scaled) {
+      RefuseInput(edit, LengthFieldName(row, which),
+                  U(DecimalRangeText(kLengthLow, kLengthHigh, kLengthDecimals, "cm")) + U("、または空欄 (既定値)"),
+                  applied.isEmpty() ? U("既定値") : applied);
+      return;
+    }
+    value = static_cast<double>(*scaled) / kLengthUnitsPerCm;
+  }
+  AcceptInput(edit);
+  CheckSettings settings = FModel->GetCheckSettings();
+  CheckLengths& lengths = settings.lengths[member];
+  std::optional<double>& slot = LengthSlot(lengths, which);
+  const bool changed = slot != value;
+  slot = value;
+  if (lengths == CheckLengths{}) settings.lengths.erase(member);
+  if (changed) {
+    FModel->SetCheckSettings(std::move(settings));
+    DesignChanged();
+    Redraw();
+  }
+  edit->setText(AppliedLengthText(row, which));
+}
+
+// 部材の自重を含める: the members' weight as a 固定荷重 in the analysis and the check.
+void TForm1::base_selfWeightCKClick(QObject*) {
+  const bool on = base_selfWeightCK->isChecked();
+  if (on == FModel->GetCheckSettings().selfWeight) return;
+  CheckSettings settings = FModel->GetCheckSettings();
+  settings.selfWeight = on;
+  FModel->SetCheckSettings(std::move(settings));
+  DesignChanged();
+  Redraw();
 }
 
 

@@ -101,7 +101,8 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
   AddLoad("P1", 0, 0, 5, 100);
   const std::string good = SaveDesign("good.rfd");
   std::vector<std::string> lines = ReadLineFile(good);
-  ASSERT_EQ(lines.size(), 19u);  // 18 lines and one load
+  // 18 lines, one load, and the extension block of a new design: "self_weight,1".
+  ASSERT_EQ(lines.size(), 21u);
 
   WriteLineFile(dir_.File("short.rfd"), {lines.begin(), lines.begin() + 12});
   std::vector<std::string> badNumber = lines;
@@ -150,7 +151,7 @@ TEST_F(DesignFileTest, AFittedFileSaysWhatChangedOnce) {
   AddLoad("P1", 0, 0, 5, 100);
   const std::string good = SaveDesign("good.rfd");
   std::vector<std::string> lines = ReadLineFile(good);
-  ASSERT_EQ(lines.size(), 19u);
+  ASSERT_EQ(lines.size(), 21u);
   lines[18] = "LoadObject,P1,0,5000,5000,1100,1100,0,";  // beyond the 7 m span
   WriteLineFile(dir_.File("beyond.rfd"), lines);
 

@@ -15,7 +15,6 @@
 #include "model/baseramen.h"
 #include "model/loadobject.h"
 #include "expr/evaluator.h"
-#include "report/forces_sheet.h"
 #include "report/results_json.h"
 #include "sections/kouzai.h"
 
@@ -106,31 +105,6 @@ BENCHMARK(BM_PortalCalculateReport20);
 void BM_GableCalculateReport20(benchmark::State& state) { CalculateAndReport(state, Gable20(), 1000); }
 BENCHMARK(BM_GableCalculateReport20);
 
-// The same, and the member forces and displacements of every load with their sheet
-// blocks and the JSON results.
-void CalculateReportAndForces(benchmark::State& state, std::unique_ptr<TBaseRamen> m, double budgetUs) {
-  std::string text, json;
-  for (auto _ : state) {
-    m->Calculate();
-    text.clear();
-    m->BuildReport(true, text);
-    const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*m));
-    AppendForceBlocks(a, text);
-    json = ResultsJson(*m, a);
-    benchmark::DoNotOptimize(text.data());
-    benchmark::DoNotOptimize(json.data());
-  }
-  state.counters["report_bytes"] = static_cast<double>(text.size());
-  state.counters["json_bytes"] = static_cast<double>(json.size());
-  state.counters["budget_us"] = budgetUs;
-}
-
-void BM_PortalReportAndForces20(benchmark::State& state) { CalculateReportAndForces(state, Portal20(), 1000); }
-BENCHMARK(BM_PortalReportAndForces20);
-
-void BM_GableReportAndForces20(benchmark::State& state) { CalculateReportAndForces(state, Gable20(), 1000); }
-BENCHMARK(BM_GableReportAndForces20);
-
 // The analysis alone, without the text.
 void BM_GableForces20(benchmark::State& state) {
   auto m = Gable20();
@@ -141,16 +115,6 @@ void BM_GableForces20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GableForces20);
-
-void BM_GableResultsJson20(benchmark::State& state) {
-  auto m = Gable20();
-  const analysis::Analysis a = analysis::Analyse(analysis::FrameOf(*m));
-  for (auto _ : state) {
-    const std::string json = ResultsJson(*m, a);
-    benchmark::DoNotOptimize(json.data());
-  }
-}
-BENCHMARK(BM_GableResultsJson20);
 
 std::unique_ptr<TBaseRamen> Gable20Checked() {
   auto m = Gable20();
@@ -163,6 +127,26 @@ std::unique_ptr<TBaseRamen> Gable20Checked() {
   m->SetCheckSettings(settings);
   return m;
 }
+
+// The calculation button on the 20-load gable with its loads in cases: the sheet with
+// its forces, deflections, every combination and the section check.
+void BM_GableCheckedCalculateReport20(benchmark::State& state) {
+  CalculateAndReport(state, Gable20Checked(), 1000);
+}
+BENCHMARK(BM_GableCheckedCalculateReport20);
+
+// `fremoa results` on the same design: its states analysed and checked, written as JSON.
+void BM_GableResultsJson20(benchmark::State& state) {
+  auto m = Gable20Checked();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string json = ResultsJson(*m, analysis::AnalyseStates(*m));
+    bytes = json.size();
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_GableResultsJson20);
 
 // The design states of the 20-load gable with its loads in cases (so that every
 // combination is formed), the members' self-weight, and the section check of every member

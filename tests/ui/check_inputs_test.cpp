@@ -343,7 +343,9 @@ TEST_F(CheckInputsTest, AFileShowsItsGradesAndLengths) {
   // The portal: its own rows, the gable's settings gone.
   Choose(form_->rm_kouCB, 0);
   EXPECT_EQ(RowNames(), (QStringList{U("左柱"), U("梁"), U("右柱")}));
-  EXPECT_EQ(Settings(), (CheckSettings{.selfWeight = true}));
+  CheckSettings fresh;
+  fresh.selfWeight = true;
+  EXPECT_EQ(Settings(), fresh);
   EXPECT_EQ(form_->bc_beamGradeCB->currentIndex(), 0);
   EXPECT_TRUE(Length(2, 1)->text().isEmpty());
 }

@@ -111,7 +111,9 @@ TEST_F(DailyWorkTest, TheSaveQuestionOnExitNewAndOpen) {
     ASSERT_EQ(rec_.questions.size(), 1);
     EXPECT_EQ(rec_.questions[0], U("変更を保存しますか？"));
     const bool closed = std::string(s.command) == "Exit1" && !s.designKept;
-    if (!closed) EXPECT_EQ(form_->Model()->GetWidth() == 900, s.designKept);
+    if (!closed) {
+      EXPECT_EQ(form_->Model()->GetWidth() == 900, s.designKept);
+    }
     EXPECT_EQ(form_->isVisible(), !closed);
     EXPECT_EQ(QFile::exists(QString::fromStdString(dir_.File("mine.rfd"))), s.saved);
     rec_.paths.clear();

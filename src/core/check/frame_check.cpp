@@ -79,7 +79,7 @@ void Lengths(MemberCheck& m, const CheckLengths& given, const analysis::Member& 
   }
 }
 
-void CheckMember(MemberCheck& m, const analysis::DesignStates& ds, std::size_t k,
+void CheckMember(MemberCheck& m, std::size_t k,
                  const std::vector<const analysis::DesignState*>& states) {
   m.compression = ComputeCompressionAllowable(m.section, m.F, m.lkx_cm * 10.0, m.lky_cm * 10.0);
   m.ft = TensionAllowable(m.F);
@@ -199,7 +199,7 @@ FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& ds)
       const auto it = settings.lengths.find(member.name);
       try {
         Lengths(m, it != settings.lengths.end() ? it->second : CheckLengths{}, member, beam);
-        CheckMember(m, ds, k, states);
+        CheckMember(m, k, states);
       } catch (const CommandAborted& e) {
         m.checked = false;
         m.reason = e.what();

@@ -5,6 +5,7 @@
 // intermediate result passes through its decimal text.
 #include "expr/evaluator.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -109,9 +110,10 @@ float ReadNumber(std::string_view text) {
   return ToSingle(ParseFloat(text));
 }
 
-// The 15 significant decimal digits of a float of size 1e-7 <= size < 1e7, correctly
-// rounded (half to even on its exact value), as the general formatter finds them: d15 with
-// 10^14 <= d15 < 10^15, the value being 0.d15 x 10^intDigits, and places = 15 - intDigits.
+// The 15 significant decimal digits of a float of size 1e-7 <= size < 1e7 (`size` holds
+// the float exactly), correctly rounded (half to even on its exact value), as the general
+// formatter finds them: d15 with 10^14 <= d15 < 10^15, the value being 0.d15 x
+// 10^intDigits, and places = 15 - intDigits.
 // No when the size lies outside that range or the rounding reached the next decade.
 bool FifteenDigits(double size, std::uint64_t& d15, int& intDigits, int& places) {
   // A float never lies between a power of ten and its nearest double, so comparing with
@@ -124,11 +126,11 @@ bool FifteenDigits(double size, std::uint64_t& d15, int& intDigits, int& places)
     intDigits = 0;
     while (size < kNegPow10[1 - intDigits]) --intDigits;
   }
-  // size = m * 2^-shift exactly, m below 2^24.
-  int exponent = 0;
-  const double fraction = std::frexp(size, &exponent);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-  const int shift = 24 - exponent;  // 0 to 47 in this range
+  // size = m * 2^-shift exactly, m below 2^24: the float's own mantissa and exponent (a
+  // float in this range is normal).
+  const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(size));
+  const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+  const int shift = 150 - static_cast<int>((bits >> 23) & 0xFFu);  // 0 to 47 in this range
   places = 15 - intDigits;          // decimals of the 15-digit form, 8 to 21
   const unsigned __int128 scaled = m * kPow10Wide[places];
   unsigned __int128 d = scaled >> shift;
@@ -334,6 +336,7 @@ inline void EraseAt(std::string& s, std::size_t pos) { s.erase(pos, 1); }
 // Leading "+" and doubled "++" before a product is searched: a run of "+" shrinks to one,
 // and a run at the very start goes. Whether anything was removed.
 bool DropPlusSigns(std::string& s) {
+  if ((s.empty() || s[0] != '+') && s.find("++") == npos) return false;
   std::size_t out = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '+' && (out == 0 || s[out - 1] == '+')) continue;

@@ -107,7 +107,6 @@ bool FormatFixedQuick(double value, int maxDecimals, std::string& out) {
     ++first;
     --fracDigits;
   }
-  out.clear();
   bool zero = true;
   for (int i = first; i < n; ++i) {
     if (digits[i] != '0') {
@@ -115,11 +114,14 @@ bool FormatFixedQuick(double value, int maxDecimals, std::string& out) {
       break;
     }
   }
-  if (value < 0 && !zero) out.push_back('-');
+  char text[32];
+  std::size_t len = 0;
+  if (value < 0 && !zero) text[len++] = '-';
   for (int i = n - 1; i >= first; --i) {
-    if (i == fracDigits - 1 + first) out.push_back('.');
-    out.push_back(digits[i]);
+    if (i == fracDigits - 1 + first) text[len++] = '.';
+    text[len++] = digits[i];
   }
+  out.assign(text, len);
   return true;
 }
 

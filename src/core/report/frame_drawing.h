@@ -138,6 +138,16 @@ struct LabelRequest {
   std::string text = {};
 };
 
+// A value at a node, preferably in the direction (dx, dy).
+inline LabelRequest LabelAt(Point2 anchor, double dx, double dy, double value) {
+  LabelRequest r;
+  r.anchor = anchor;
+  r.dx = dx;
+  r.dy = dy;
+  r.value = value;
+  return r;
+}
+
 // A member's largest section-check ratio, written beside the member's middle (`anchor`),
 // preferably in the direction (dx, dy): "検定比 0.73", in red with "NG" when above 1.
 struct RatioLabel {

@@ -158,9 +158,9 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
 
   auto sign = [](double v) { return v < 0 ? -1.0 : 1.0; };
   const double sl = sign(labels.leftKnee), sr = sign(labels.rightKnee), sp = sign(labels.ridge);
-  scene.labels.push_back({{double(n.xL), double(n.yE)}, -sl, -sl, labels.leftKnee});
-  scene.labels.push_back({{double(kRidgeX), double(n.yR)}, 0, -sp, labels.ridge});
-  scene.labels.push_back({{double(n.xR), double(n.yE)}, sr, -sr, labels.rightKnee});
+  scene.labels.push_back(drawing::LabelAt({double(n.xL), double(n.yE)}, -sl, -sl, labels.leftKnee));
+  scene.labels.push_back(drawing::LabelAt({double(kRidgeX), double(n.yR)}, 0, -sp, labels.ridge));
+  scene.labels.push_back(drawing::LabelAt({double(n.xR), double(n.yE)}, sr, -sr, labels.rightKnee));
 
   // A member's largest moment unless it lies at a node whose value is written already.
   constexpr double kNearNode = 15;  // cm

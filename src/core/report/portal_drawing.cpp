@@ -110,8 +110,8 @@ DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels&
 
   auto sign = [](double v) { return v < 0 ? -1.0 : 1.0; };
   const double sl = sign(labels.leftKnee), sr = sign(labels.rightKnee);
-  scene.labels.push_back({{double(xL), double(yT)}, -sl, -sl, labels.leftKnee});
-  scene.labels.push_back({{double(xR), double(yT)}, sr, -sr, labels.rightKnee});
+  scene.labels.push_back(drawing::LabelAt({double(xL), double(yT)}, -sl, -sl, labels.leftKnee));
+  scene.labels.push_back(drawing::LabelAt({double(xR), double(yT)}, sr, -sr, labels.rightKnee));
   // A member's largest moment unless it lies at a knee, whose value is written already.
   constexpr double kNearNode = 15;  // cm
   auto columnPeak = [&](int x, const MemberPeak& p) {

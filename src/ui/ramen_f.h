@@ -238,6 +238,8 @@ class TForm1 : public QMainWindow {
   // so a refused text in one of them, as they are.
   void ShowCheckSettings();
   void ShowCheckChoices();
+  // The lengths a blank field stands for, as the check would take them now.
+  void ShowLengthDefaults();
   // Fills a grade choice: 既定 (with the grade the section would get), the grades, and a
   // stored name the check does not know; the model's grade is chosen.
   void ShowGradeChoice(QComboBox* combo, const std::string& grade, const Tkouzai& section);

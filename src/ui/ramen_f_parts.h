@@ -35,8 +35,10 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <vector>
 
+#include "check/frame_check.h"
 #include "check/steel_grade.h"
 #include "frames/frametypes.h"
 #include "frames/yamagata_pin.h"

@@ -21,6 +21,7 @@ void TForm1::DesignChanged() {
     statusBar()->showMessage(U("入力が変わったため、計算書は古くなりました。もう一度計算してください。"));
   }
   FView = View::Frame;
+  ShowLengthDefaults();
 }
 
 void TForm1::SetModified(bool modified) {
@@ -145,7 +146,8 @@ void TForm1::base_loadB1Click(QObject*) {
   FView = View::Frame;
   Redraw();
   FFileName = path;
-  SetModified(false);
+  // Values fitted on opening are not those of the file: closing asks to save them.
+  SetModified(!opened.notice.empty());
   if (!opened.notice.empty()) ShowMessage(U(opened.notice));
 }
 

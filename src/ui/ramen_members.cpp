@@ -238,6 +238,34 @@ void TForm1::ShowCheckSettings() {
       edit->setToolTip(hint);
     }
   }
+  ShowLengthDefaults();
+}
+
+// A blank length field shows, greyed, the length the check takes for it: "既定 420".
+// They follow every change of the frame, its sections and the other lengths.
+void TForm1::ShowLengthDefaults() {
+  if (!FModel) return;
+  const std::vector<check::MemberCheck> members = check::MemberLengths(*FModel);
+  for (int row = 0; row < kLengthRows; ++row) {
+    const std::string member = CheckMemberOfRow(row);
+    const check::MemberCheck* found = nullptr;
+    for (const check::MemberCheck& m : members) {
+      if (m.member == member) found = &m;
+    }
+    for (int which = 0; which < 3; ++which) {
+      double cm = 0;
+      if (found != nullptr) cm = which == 0 ? found->lb_cm : which == 1 ? found->lkx_cm : found->lky_cm;
+      QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
+      // Whole centimetres in the narrow field; the tool tip has the value the sheet uses.
+      edit->setPlaceholderText(cm > 0 ? U("既定 ") + U(FormatInt(std::llround(cm))) : U("既定"));
+      if (member.empty()) continue;
+      QString hint = LengthHint(member, which);
+      if (cm > 0) hint += U("今の既定値は ") + U(Fmt2(cm)) + U(" cm です。");
+      // A refused field keeps its message until it is put right.
+      if (edit->toolTip() == edit->property("hint").toString()) edit->setToolTip(hint);
+      edit->setProperty("hint", hint);
+    }
+  }
 }
 
 // The grade chosen goes to the model; 既定 clears it.

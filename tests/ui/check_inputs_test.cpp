@@ -1,6 +1,7 @@
 // The section check's inputs: the steel grades and lengths on the member page and the
 // self-weight box on the basic page, through the model, the sheet and the design file.
 #include <QCheckBox>
+#include <cmath>
 #include <QFile>
 
 #include "platform/linefile.h"
@@ -192,8 +193,27 @@ TEST_F(CheckInputsTest, TypedLengthsAreTakenOrRefusedVisibly) {
 TEST_F(CheckInputsTest, TypedLengthsReachTheSheet) {
   SmallPortal();
   EXPECT_TRUE(MemberBlock("梁").contains(U("600 [cm] (既定値：部材の長さ)、区間数 1")));
+  // A blank field shows the length the check takes for it.
+  EXPECT_EQ(Length(1, 0)->placeholderText(), U("既定 600"));
+  EXPECT_EQ(Length(1, 2)->placeholderText(), U("既定 600"));
+  EXPECT_EQ(Length(0, 2)->placeholderText(), U("既定 300"));
+  // K·h, with K above 1 for a sway frame: whole cm in the field, the sheet's value in the
+  // tool tip.
+  const QString columnLkx = Length(0, 1)->placeholderText();
+  ASSERT_TRUE(columnLkx.startsWith(U("既定 "))) << columnLkx.toStdString();
+  EXPECT_GT(columnLkx.mid(3).toDouble(), 300.0);
+  EXPECT_FALSE(columnLkx.contains('.'));
+  const QString tip = Length(0, 1)->toolTip();
+  const qsizetype at = tip.indexOf(U("今の既定値は "));
+  ASSERT_GE(at, 0) << tip.toStdString();
+  const double exact = tip.mid(at + 7).section(' ', 0, 0).toDouble();
+  EXPECT_EQ(std::llround(exact), columnLkx.mid(3).toLongLong()) << tip.toStdString();
   Type(Length(1, 0), "150");
   Type(Length(2, 2), "200");
+  EXPECT_EQ(Length(1, 2)->placeholderText(), U("既定 150"));  // the beam's lk_y follows lb
+  Type(form_->rm_widthE, "700");
+  EXPECT_EQ(Length(1, 1)->placeholderText(), U("既定 700"));
+  Type(form_->rm_widthE, "600");
   EXPECT_EQ(Settings().lengths.at("beam").lb, 150.0);
   EXPECT_EQ(Settings().lengths.at("right_column").lky, 200.0);
   const QStringList beam = MemberBlock("梁");

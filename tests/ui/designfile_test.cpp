@@ -165,11 +165,17 @@ TEST_F(DesignFileTest, AFittedFileSaysWhatChangedOnce) {
   form_->Button1->click();
   Select(form_->ld_listLB, 0, true);
   EXPECT_EQ(rec_.messages.size(), 1u);
+  // The fitted values are not the file's: the design counts as changed, and leaving it
+  // asks whether to save them.
+  EXPECT_EQ(form_->windowTitle(), U("beyond.rfd* - フレモア　varβ"));
 
   rec_.messages.clear();
+  rec_.questions.clear();
   OpenDesign(good);
+  EXPECT_EQ(rec_.questions.size(), 1);
   EXPECT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
   EXPECT_EQ(form_->Model()->GetLoad(0).Getpoint(0), 100);
+  EXPECT_EQ(form_->windowTitle(), U("good.rfd - フレモア　varβ"));
 }
 
 TEST_F(DesignFileTest, TheBundledExamplesOpenAndCalculate) {

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
+#include "analysis/from_model.h"
 #include "check/steel_grade.h"
 #include "model/baseramen.h"
 #include "platform/errors.h"
@@ -208,6 +210,19 @@ FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& ds)
     out.members.push_back(std::move(m));
   }
   return out;
+}
+
+std::vector<MemberCheck> MemberLengths(const TBaseRamen& model) {
+  if (model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return {};
+  analysis::DesignStates none;
+  try {
+    none.frame = analysis::FrameOf(model);
+    return CheckFrame(model, none).members;
+  } catch (const std::invalid_argument&) {
+    return {};
+  } catch (const Error&) {
+    return {};
+  }
 }
 
 }  // namespace fremoa::check

@@ -98,4 +98,10 @@ std::string UnknownGradeReason(const std::string& grade);
 // checked. Never throws for the model's settings.
 FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& states);
 
+// Each member's grade and lengths as the check takes them (given or default), without
+// analysing the frame: what the member page shows for a blank length. Empty when the
+// frame cannot be formed (a member without a section); a member the check leaves out
+// has no lengths (0).
+std::vector<MemberCheck> MemberLengths(const TBaseRamen& model);
+
 }  // namespace fremoa::check

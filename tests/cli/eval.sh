@@ -4,11 +4,7 @@
 set -u
 FREMOA=${1:?path of fremoa}
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 # expression|printed value
 while IFS='|' read -r expr want; do

@@ -9,15 +9,7 @@ SRC=${2:?source folder}
 DESIGN="$SRC/tests/portal/fixtures/portal_600x300.rfd"
 export QT_QPA_PLATFORM=offscreen
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 # A command that must end within ten seconds with exit 2 and a message on stderr
 # containing the given text.

@@ -8,19 +8,12 @@ SRC=${2:?source folder}
 FIXTURE=$SRC/tests/gable/fixtures/gable.rfd
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 # ---- report -----------------------------------------------------------------------
-report=$("$FREMOA" report "$FIXTURE" 2>"$work/err")
+report=$("$FREMOA" report "$FIXTURE" 2>"$WORK/err")
 rc=$?
-[ $rc -eq 0 ] || fail "report: exit $rc: $(cat "$work/err")"
+[ $rc -eq 0 ] || fail "report: exit $rc: $(cat "$WORK/err")"
 expect_in_report() {
   local want=$1
   grep -qxF -- "$want" <<<"${report//$'\r'/}" || fail "report: no line '$want'"
@@ -48,12 +41,12 @@ expressions=$("$FREMOA" report --expressions "$FIXTURE" 2>&1) || fail "report --
 grep -qF "=7209.26/4715.63*(450/618)" <<<"$expressions" || fail "report --expressions: no k line"
 
 # ---- csv: the report's text in code page 932 ------------------------------------------
-"$FREMOA" report --encoding cp932 "$FIXTURE" >"$work/report.txt" || fail "report --encoding cp932 failed"
-if "$FREMOA" csv "$FIXTURE" "$work/out.csv" 2>"$work/err"; then
-  cmp -s "$work/report.txt" "$work/out.csv" || fail "csv: differs from the report in code page 932"
-  [ -n "$(iconv -f CP932 -t UTF-8 "$work/out.csv" | grep -F '荷重名：ホイスト')" ] || fail "csv: not code page 932 text"
+"$FREMOA" report --encoding cp932 "$FIXTURE" >"$WORK/report.txt" || fail "report --encoding cp932 failed"
+if "$FREMOA" csv "$FIXTURE" "$WORK/out.csv" 2>"$WORK/err"; then
+  cmp -s "$WORK/report.txt" "$WORK/out.csv" || fail "csv: differs from the report in code page 932"
+  [ -n "$(iconv -f CP932 -t UTF-8 "$WORK/out.csv" | grep -F '荷重名：ホイスト')" ] || fail "csv: not code page 932 text"
 else
-  fail "csv: $(cat "$work/err")"
+  fail "csv: $(cat "$WORK/err")"
 fi
 
 # ---- draw: 800 x 600 PNG of the moment diagram and of one load ------------------------
@@ -61,25 +54,25 @@ png_size() {  # width and height from the IHDR chunk
   od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'
 }
 for args in "" "--load 2" "--load 5"; do
-  rm -f "$work/out.png"
+  rm -f "$WORK/out.png"
   # shellcheck disable=SC2086
-  if "$FREMOA" draw $args "$FIXTURE" "$work/out.png" 2>"$work/err"; then
-    [ "$(od -An -tx1 -N8 "$work/out.png" | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "draw $args: not a PNG"
-    [ "$(png_size "$work/out.png")" = "800x600" ] || fail "draw $args: size $(png_size "$work/out.png")"
+  if "$FREMOA" draw $args "$FIXTURE" "$WORK/out.png" 2>"$WORK/err"; then
+    [ "$(od -An -tx1 -N8 "$WORK/out.png" | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "draw $args: not a PNG"
+    [ "$(png_size "$WORK/out.png")" = "800x600" ] || fail "draw $args: size $(png_size "$WORK/out.png")"
   else
-    fail "draw $args: $(cat "$work/err")"
+    fail "draw $args: $(cat "$WORK/err")"
   fi
 done
-err=$("$FREMOA" draw --load 6 "$FIXTURE" "$work/none.png" 2>&1)
-[ $? -eq 2 ] && [ ! -e "$work/none.png" ] && [[ "$err" == *"荷重番号 6"* ]] ||
+err=$("$FREMOA" draw --load 6 "$FIXTURE" "$WORK/none.png" 2>&1)
+[ $? -eq 2 ] && [ ! -e "$WORK/none.png" ] && [[ "$err" == *"荷重番号 6"* ]] ||
   fail "draw --load 6: want exit 2, no file and a message; got '$err'"
 
 # ---- a column section with Ix 0: refused when the file is opened, naming the line --------
-iconv -f CP932 -t UTF-8 "$FIXTURE" | sed '7s/,4715\.63,/,0,/' | iconv -f UTF-8 -t CP932 >"$work/zero.rfd"
-out=$("$FREMOA" report "$work/zero.rfd" 2>"$work/err")
+iconv -f CP932 -t UTF-8 "$FIXTURE" | sed '7s/,4715\.63,/,0,/' | iconv -f UTF-8 -t CP932 >"$WORK/zero.rfd"
+out=$("$FREMOA" report "$WORK/zero.rfd" 2>"$WORK/err")
 rc=$?
-[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "7 行目" "$work/err" ||
-  fail "report with Ix 0: want exit 2, no report and the message naming line 7; got exit $rc, '$(cat "$work/err")'"
+[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "7 行目" "$WORK/err" ||
+  fail "report with Ix 0: want exit 2, no report and the message naming line 7; got exit $rc, '$(cat "$WORK/err")'"
 
 if [ $failures -ne 0 ]; then
   echo "$failures gable command case(s) failed" >&2

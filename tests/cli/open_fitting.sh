@@ -11,15 +11,7 @@ PORTAL=$SRC/tests/portal/fixtures
 GABLE=$SRC/tests/gable/fixtures
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 # A fitted file: exit 0, the output, and exactly one notice line naming the change.
 expect_fitted() {

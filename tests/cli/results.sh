@@ -7,15 +7,7 @@ FREMOA=${1:?path of fremoa}
 SRC=${2:?source folder}
 DESIGN="$SRC/tests/portal/fixtures/portal_600x300.rfd"
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 expect_refused() {
   local what=$1

@@ -4,12 +4,16 @@
 #   tools/make_manual_pictures.sh BUILD_DIR [--screenshots]
 #
 # BUILD_DIR holds fremoa and fremoa_examples. The diagrams and load pictures are drawn
-# with `fremoa draw` (the 800 x 600 picture of the window), cut to the frame and
-# enlarged twice. With --screenshots the window is also started on a virtual display
+# with `fremoa draw` (the 800 x 600 picture of the window); each group of pictures is cut
+# to one box around what its drawings show (frame, diagram, values, heading and dimension
+# lines) with a small margin, and enlarged twice, so the pictures of a group show their
+# frames at one scale. The pages of the printed sheet come from `fremoa pdf` (pdftoppm).
+# With --screenshots the window is also started on a virtual display
 # (Xvfb, display $FREMOA_SHOT_DISPLAY or :95), the portal example is opened and
 # calculated, each of the four pages is photographed, and a refused entry in red (needs
 # Xvfb, xdotool and ImageMagick's import). The clicks go to fixed places of the window's
-# layout.
+# layout. At the end the size of every picture is listed: the width and height of the
+# <img> tags in manual/index.html are those sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "$1" && pwd)"
@@ -26,32 +30,79 @@ export QT_QPA_PLATFORM=offscreen
 
 "$build/fremoa_examples" --figures data "$work" >/dev/null
 
-# picture NAME DESIGN [LOAD]: the frame region of the drawing, enlarged twice.
-picture() {
+# draw NAME DESIGN [OPTION...]: the whole 800 x 600 drawing, into $work/NAME.png.
+draw() {
   local name="$1" design="$2"
   shift 2
-  if [ $# -gt 0 ]; then
-    "$build/fremoa" draw --load "$1" "$design" "$work/full.png"
-  else
-    "$build/fremoa" draw "$design" "$work/full.png"
-  fi
-  convert "$work/full.png" -crop 360x180+220+415 +repage -filter point -resize 200% \
-    -strip "PNG8:$out/$name.png"
+  "$build/fremoa" draw "$@" "$design" "$work/$name.png"
 }
 
-picture portal_example examples/portal.rfd
-picture gable_example examples/gable.rfd
-picture portal_load_beam "$work/figures_portal_loads.rfd" 0
-picture portal_load_right_column "$work/figures_portal_loads.rfd" 1
-picture portal_load_left_column_uniform "$work/figures_portal_loads.rfd" 2
-picture gable_load_beam "$work/figures_gable_loads.rfd" 0
-picture gable_load_right_column "$work/figures_gable_loads.rfd" 1
-picture gable_load_right_column_uniform "$work/figures_gable_loads.rfd" 2
-picture gable_load_roof_side "$work/figures_gable_loads.rfd" 3
-picture portal_moment_beam_uniform "$work/figures_portal_3.rfd"
-picture portal_moment_right_column "$work/figures_portal_4.rfd"
-picture gable_moment_beam_uniform "$work/figures_gable_4.rfd"
-picture gable_moment_right_column "$work/figures_gable_5.rfd"
+# drawn FILE: "W H X Y", the box of what FILE shows on its white paper. The ground line
+# runs across the whole picture and is left out (its rows are those drawn at x = 0).
+drawn() {
+  local erase=() y
+  for y in $(convert "$1" -crop 1x+0+0 +repage -depth 8 txt:- |
+               awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ { print $2 }'); do
+    erase+=(-draw "rectangle 0,$y 10000,$y")
+  done
+  convert "$1" +antialias -fill white "${erase[@]}" -format '%@\n' info: | tr 'x+' '  '
+}
+
+# cut NAME...: cuts the drawings NAME of a group to the one box that holds what each of
+# them shows, with a margin of 12 pixels, and enlarges them twice into manual/NAME.png.
+cut() {
+  local x0=800 y0=600 x1=0 y1=0 w h x y n margin=12
+  for n; do
+    read -r w h x y < <(drawn "$work/$n.png")
+    x0=$(( x < x0 ? x : x0 ))
+    y0=$(( y < y0 ? y : y0 ))
+    x1=$(( x + w > x1 ? x + w : x1 ))
+    y1=$(( y + h > y1 ? y + h : y1 ))
+  done
+  x0=$(( x0 > margin ? x0 - margin : 0 ))
+  y0=$(( y0 > margin ? y0 - margin : 0 ))
+  x1=$(( x1 + margin < 800 ? x1 + margin : 800 ))
+  y1=$(( y1 + margin < 600 ? y1 + margin : 600 ))
+  for n; do
+    convert "$work/$n.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -filter point -resize 200% \
+      -strip "PNG8:$out/$n.png"
+  done
+}
+
+# The examples: the moment diagram of each, and the N, Q and deflection pictures of the portal.
+draw portal_example examples/portal.rfd
+draw portal_diagram_n examples/portal.rfd --diagram N
+draw portal_diagram_q examples/portal.rfd --diagram Q
+draw portal_deform examples/portal.rfd --diagram deform
+cut portal_example portal_diagram_n portal_diagram_q portal_deform
+draw gable_example examples/gable.rfd
+cut gable_example
+
+# One load each, drawn in red on its frame.
+draw portal_load_beam "$work/figures_portal_loads.rfd" --load 0
+draw portal_load_right_column "$work/figures_portal_loads.rfd" --load 1
+draw portal_load_left_column_uniform "$work/figures_portal_loads.rfd" --load 2
+draw gable_load_beam "$work/figures_gable_loads.rfd" --load 0
+draw gable_load_right_column "$work/figures_gable_loads.rfd" --load 1
+draw gable_load_right_column_uniform "$work/figures_gable_loads.rfd" --load 2
+draw gable_load_roof_side "$work/figures_gable_loads.rfd" --load 3
+cut portal_load_beam portal_load_right_column portal_load_left_column_uniform gable_load_beam \
+  gable_load_right_column gable_load_right_column_uniform gable_load_roof_side
+
+# The sign of the moment, at the fixed scale.
+draw portal_moment_beam_uniform "$work/figures_portal_3.rfd" --scale fixed
+draw portal_moment_right_column "$work/figures_portal_4.rfd" --scale fixed
+draw gable_moment_beam_uniform "$work/figures_gable_4.rfd" --scale fixed
+draw gable_moment_right_column "$work/figures_gable_5.rfd" --scale fixed
+cut portal_moment_beam_uniform portal_moment_right_column gable_moment_beam_uniform \
+  gable_moment_right_column
+
+# The first two pages of the printed sheet of the portal example, at 60 dpi.
+"$build/fremoa" pdf examples/portal.rfd "$work/sheet.pdf"
+for page in 1 2; do
+  pdftoppm -r 60 -f "$page" -l "$page" -singlefile -png "$work/sheet.pdf" "$work/sheet"
+  convert "$work/sheet.png" -strip "PNG8:$out/sheet_portal_p$page.png"
+done
 
 if [ "$shots" = "--screenshots" ]; then
   display="${FREMOA_SHOT_DISPLAY:-:95}"
@@ -96,4 +147,4 @@ if [ "$shots" = "--screenshots" ]; then
   click 246 461
   xdotool key Escape
 fi
-ls -l "$out"/*.png
+identify -format '%f %wx%h\n' "$out"/*.png

@@ -47,17 +47,18 @@ app_pid=$!
 
 caption="$(printf 'フレモア\xe3\x80\x80varβ')"
 win=""
-for _ in $(seq 1 60); do
+# How soon the window appears is window_headless.sh's business; here a slow (sanitized,
+# busy) machine may take its time.
+for _ in $(seq 1 300); do
   win="$(xdotool search --name "$caption" 2>/dev/null | head -n 1)"
   [ -n "$win" ] && break
   sleep 0.05
 done
 if [ -z "$win" ]; then
-  echo "FAIL: no window titled '$caption' within 3 s"
+  echo "FAIL: no window titled '$caption' within 15 s"
   cat "$work/out.log"
   exit 1
 fi
-sleep 0.5
 
 # picture_size FILE: width and height of the white area left of the report pane and
 # above the pages (below the menu bar).
@@ -70,13 +71,24 @@ picture_size() {
     -trim -format '%w %h' info:
 }
 
-import -window "$win" "$work/before.png" 2>/dev/null
-read -r w1 h1 < <(picture_size "$work/before.png")
+# The picture once it is drawn at the default size (up to 5 s), then once it has grown
+# after the resize (up to 10 s).
+w1=0 h1=0
+for _ in $(seq 1 20); do
+  sleep 0.25
+  import -window "$win" "$work/before.png" 2>/dev/null || continue
+  read -r w1 h1 < <(picture_size "$work/before.png")
+  [ "$w1" -ge 380 ] && [ "$h1" -ge 280 ] && break
+done
 xdotool windowmove "$win" 0 0
 xdotool windowsize "$win" 1100 850
-sleep 1
-import -window "$win" "$work/after.png" 2>/dev/null
-read -r w2 h2 < <(picture_size "$work/after.png")
+w2=0 h2=0
+for _ in $(seq 1 40); do
+  sleep 0.25
+  import -window "$win" "$work/after.png" 2>/dev/null || continue
+  read -r w2 h2 < <(picture_size "$work/after.png")
+  [ "$w2" -gt $(( w1 + 100 )) ] && [ "$h2" -gt $(( h1 + 100 )) ] && break
+done
 if ! kill -0 "$app_pid" 2>/dev/null; then
   echo "FAIL: the program ended"
   exit 1

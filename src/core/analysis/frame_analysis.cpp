@@ -274,19 +274,19 @@ Setup MakeSetup(const Frame& frame) {
       places.push_back({s, false});
     }
     places.push_back({L, false});
-    bool unsorted = false;
+    // The grid is in order already: only the load places are sorted, then merged in
+    // (both stable, so equal places keep the grid's first and the loads' order).
+    const auto grid = static_cast<std::ptrdiff_t>(places.size());
     for (const LoadGroup& group : frame.loads) {
       for (const Load& l : group.parts) {
         if (static_cast<std::size_t>(l.member) != k) continue;
         places.push_back({std::clamp(l.s1, 0.0, L), l.point});
         if (!l.point) places.push_back({std::clamp(l.s2, 0.0, L), false});
-        unsorted = true;
       }
     }
-    if (unsorted) {
-      std::stable_sort(places.begin(), places.end(),
-                       [](const Place& a, const Place& b) { return a.s < b.s; });
-    }
+    const auto byPlace = [](const Place& a, const Place& b) { return a.s < b.s; };
+    std::stable_sort(places.begin() + grid, places.end(), byPlace);
+    std::inplace_merge(places.begin(), places.begin() + grid, places.end(), byPlace);
     std::vector<Place> merged;
     merged.reserve(places.size());
     for (const Place& p : places) {

@@ -162,6 +162,7 @@ TEST_F(DesignFileTest, AFittedFileSaysWhatChangedOnce) {
       << rec_.messages[0].second.toStdString();
   EXPECT_EQ(form_->Model()->GetLoad(0).Getpoint(0), 700);
   EXPECT_EQ(form_->ld_listLB->item(0)->text(), U("P1  5 kN  梁 7 m"));
+  EXPECT_EQ(form_->ld_listLB->item(0)->toolTip(), U("P1  5 kN  梁 7 m\n集中荷重・下向き・未分類"));
   form_->Button1->click();
   Select(form_->ld_listLB, 0, true);
   EXPECT_EQ(rec_.messages.size(), 1u);

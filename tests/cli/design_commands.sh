@@ -11,18 +11,6 @@ export QT_QPA_PLATFORM=offscreen
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-# A command that must fail with exit 2 and a message on stderr (and nothing on stdout).
-expect_refused() {
-  local what=$1
-  shift
-  "$FREMOA" "$@" >out.txt 2>err.txt
-  local rc=$?
-  [ $rc -eq 2 ] || fail "$what: exit $rc, want 2"
-  [ -s err.txt ] || fail "$what: no message on stderr"
-  [ -s out.txt ] && fail "$what: something on stdout: $(head -c 200 out.txt)"
-  grep -q "^fremoa: " err.txt || fail "$what: message not in the program's form: $(cat err.txt)"
-}
-
 # ---- report ------------------------------------------------------------------------
 "$FREMOA" report "$DESIGN" >report.txt 2>err.txt || fail "report: exit $?, $(cat err.txt)"
 tr -d '\r' <report.txt >report.lf

@@ -90,14 +90,6 @@ cmp -s left.png right.png && fail "draw: both wind directions give the same pict
 cmp -s left.png auto.png && fail "draw: a combination gives the picture of all loads"
 
 # ---- bad input ---------------------------------------------------------------------
-expect_refused() {
-  local what=$1
-  shift
-  "$FREMOA" "$@" >out.txt 2>err.txt
-  local rc=$?
-  [ $rc -eq 2 ] || fail "$what: exit $rc, want 2"
-  grep -q "^fremoa: " err.txt || fail "$what: no message: $(cat err.txt)"
-}
 expect_refused "pdf without output" pdf "$SRC/examples/portal.rfd"
 expect_refused "pdf unknown option" pdf --landscape "$SRC/examples/portal.rfd" x.pdf
 expect_refused "pdf missing file" pdf nothere.rfd x.pdf

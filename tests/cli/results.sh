@@ -9,16 +9,6 @@ DESIGN="$SRC/tests/portal/fixtures/portal_600x300.rfd"
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-expect_refused() {
-  local what=$1
-  shift
-  "$FREMOA" "$@" >out.txt 2>err.txt
-  local rc=$?
-  [ $rc -eq 2 ] || fail "$what: exit $rc, want 2"
-  [ -s out.txt ] && fail "$what: something on stdout: $(head -c 200 out.txt)"
-  grep -q "^fremoa: " err.txt || fail "$what: message not in the program's form: $(cat err.txt)"
-}
-
 for example in portal gable gable20; do
   "$FREMOA" results "$SRC/examples/$example.rfd" >"$example.json" 2>err.txt ||
     fail "results $example: exit $?, $(cat err.txt)"

@@ -19,38 +19,9 @@ if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; th
   exit 0
 fi
 
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
+start_program
 
-# A free display number, chosen by the server itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "skipped: Xvfb did not start"
-  exit 0
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-cp -r "$SOURCE_DIR/data" "$work/data"
-cd "$work" || exit 1
-"$FREMOA" >"$work/out.log" 2>&1 &
-app_pid=$!
-
-caption="$(printf 'フレモア\xe3\x80\x80varβ')"  # with its full-width space
 start=$(date +%s%N)
 found=""
 while [ $(( ($(date +%s%N) - start) / 1000000 )) -lt 3000 ]; do

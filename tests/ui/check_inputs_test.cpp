@@ -12,15 +12,6 @@ namespace {
 
 class CheckInputsTest : public WindowTest {
  protected:
-  std::string SaveDesign(const std::string& file) {
-    rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
-    form_->base_saveB1->click();
-    return dir_.File(file);
-  }
-  void OpenDesign(const std::string& path) {
-    rec_.paths.push_back(QString::fromStdString(path));
-    form_->Open1->trigger();
-  }
   // A portal of 600 x 300 cm with H sections and a load on the beam.
   void SmallPortal() {
     Type(form_->rm_widthE, "600");

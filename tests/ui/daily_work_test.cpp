@@ -32,8 +32,7 @@ TEST_F(DailyWorkTest, LoadPositionLimitsFollowTheSpanAndAnOpenedFile) {
   const std::string path = SaveAs("wide.rfd");
   form_->New1->trigger();
   EXPECT_EQ(form_->LengthLimit(), 100);
-  rec_.paths.push_back(QString::fromStdString(path));
-  form_->Open1->trigger();
+  OpenDesign(path);
   Type(form_->ld_lengthE, "450");
   EXPECT_EQ(form_->ld_lengthSB->value(), 450);
   // A column load runs along the height.

@@ -10,15 +10,6 @@ namespace {
 
 class DesignFileTest : public WindowTest {
  protected:
-  std::string SaveDesign(const std::string& file) {
-    rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
-    form_->base_saveB1->click();
-    return dir_.File(file);
-  }
-  void OpenDesign(const std::string& path) {
-    rec_.paths.push_back(QString::fromStdString(path));
-    form_->Open1->trigger();
-  }
   // The names of the loads, as the list and the model give them (the list with the case).
   QStringList LoadList() const {
     QStringList out;

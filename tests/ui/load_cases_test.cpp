@@ -77,8 +77,7 @@ TEST_F(LoadCasesTest, CasesAndTheHeavySnowFlagAreSavedAndRestored) {
   EXPECT_EQ(form_->ld_caseCB->currentIndex(), kNone);
   EXPECT_EQ(Shown(), QStringList{U("全荷重")});
 
-  rec_.paths.push_back(QString::fromStdString(dir_.File("cases.rfd")));
-  form_->Open1->trigger();
+  OpenDesign(dir_.File("cases.rfd"));
   ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
   ASSERT_EQ(form_->Model()->GetLoadCount(), 3);
   EXPECT_EQ(form_->Model()->GetLoadCase(0), LoadCase::G);

@@ -21,10 +21,7 @@ class OutputTest : public WindowTest {
     AddLoad("w1", 1, 0, 5, 0);
     AddLoad("H1", 0, 2, 8, 200);
   }
-  void SaveAndKeep() {
-    rec_.paths.push_back(QString::fromStdString(dir_.File("design.rfd")));
-    form_->base_saveB1->click();
-  }
+  void SaveAndKeep() { SaveDesign("design.rfd"); }
   QString ExportCsv(const std::string& file) {
     rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
     form_->Button6->click();

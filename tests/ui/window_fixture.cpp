@@ -121,4 +121,15 @@ void WindowTest::AddLoad(const QString& name, int kind, int member, int kN, int 
   form_->ld_addB->click();
 }
 
+std::string WindowTest::SaveDesign(const std::string& file) {
+  rec_.paths.push_back(QString::fromStdString(dir_.File(file)));
+  form_->base_saveB1->click();
+  return dir_.File(file);
+}
+
+void WindowTest::OpenDesign(const std::string& path) {
+  rec_.paths.push_back(QString::fromStdString(path));
+  form_->Open1->trigger();
+}
+
 }  // namespace fremoa::test

@@ -99,6 +99,10 @@ class WindowTest : public ::testing::Test {
   void AddLoad(const QString& name, int kind, int member, int kN, int first, int second = -1);
   // The texts of the load list.
   QStringList LoadRows() const;
+  // Saves the design with the 保存 button as `file` in the test's folder; its path.
+  std::string SaveDesign(const std::string& file);
+  // Opens a design file through ファイル › 開く.
+  void OpenDesign(const std::string& path);
 
   TempDir dir_;
   QString oldCurrent_;

@@ -193,6 +193,9 @@ class TForm1 : public QMainWindow {
   void RefreshPicture();
   void Calculate(bool withValues);
   SheetHeader SheetHeaderNow() const;
+  // The save dialog for an output file of `filter`; the path chosen, checked writable, or
+  // empty when cancelled. The dialog keeps its design-file settings afterwards.
+  QString AskOutputPath(const char* filter, const char* extension);
   void SaveSheetPdf();
   // Draws the calculation's picture: the diagram chosen on the basic page.
   void DrawCalculationPicture();

@@ -53,6 +53,7 @@
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/check_sheet.h"
+#include "report/member_names.h"
 #include "report/csv_export.h"
 #include "report/frame_drawing.h"
 #include "sections/kouzailist.h"

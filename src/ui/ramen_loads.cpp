@@ -233,14 +233,11 @@ void TForm1::FillLoadList() {
   // A load with a case starts with its letter, e.g. "[W] 風圧力  …". The list is narrow:
   // the tool tip has the whole row, with the kind, the direction and the case in words.
   for (int i = 0; i < FModel->GetLoadCount(); ++i) {
-    const LoadCase loadCase = FModel->GetLoadCase(i);
-    const std::string letter = LoadCaseLetter(loadCase);
+    const std::string letter = LoadCaseLetter(FModel->GetLoadCase(i));
     const QString label = (letter.empty() ? QString() : QStringLiteral("[") + U(letter) + QStringLiteral("] ")) +
                           U(LoadListLabel(*FModel, i));
-    const QStringList row = U(LoadListLine(*FModel, i)).split(QChar(','));
-    const QString words = row.value(1) + U("・") + row.value(6) + U("・") + U(LoadCaseName(loadCase));
     auto* item = new QListWidgetItem(label, ld_listLB);
-    item->setToolTip(label + QChar('\n') + words);
+    item->setToolTip(label + QChar('\n') + U(LoadListDetail(*FModel, i)));
   }
   ld_listLB->setCurrentRow(-1);
   ld_listLB->clearSelection();

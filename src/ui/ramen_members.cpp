@@ -146,7 +146,7 @@ QString LengthHint(const std::string& member, int which) {
                                        "の構面外の座屈長さ lk_y [cm]"};
   static const char* const kColumnDefault[3] = {"部材の長さ", "K･h", "柱の高さ"};
   static const char* const kBeamDefault[3] = {"部材の長さ", "部材の長さ", "lb"};
-  return U(CheckMemberName(member)) + U(kWhat[which]) + U("。空欄は既定値 (") +
+  return U(SheetMemberName(member)) + U(kWhat[which]) + U("。空欄は既定値 (") +
          U((column ? kColumnDefault : kBeamDefault)[which]) + U(") です。");
 }
 
@@ -184,7 +184,7 @@ QString TForm1::AppliedLengthText(int row, int which) const {
 }
 
 QString TForm1::LengthFieldName(int row, int which) const {
-  return U(CheckMemberName(CheckMemberOfRow(row))) + U("の ") + U(kLengthNames[which]);
+  return U(SheetMemberName(CheckMemberOfRow(row))) + U("の ") + U(kLengthNames[which]);
 }
 
 void TForm1::ShowGradeChoice(QComboBox* combo, const std::string& grade, const Tkouzai& section) {
@@ -226,7 +226,7 @@ void TForm1::ShowCheckSettings() {
   for (int row = 0; row < kLengthRows; ++row) {
     const std::string member = CheckMemberOfRow(row);
     const std::size_t r = static_cast<std::size_t>(row);
-    bc_memberL[r]->setText(member.empty() ? QString() : U(CheckMemberName(member)));
+    bc_memberL[r]->setText(member.empty() ? QString() : U(SheetMemberName(member)));
     bc_memberL[r]->setVisible(!member.empty());
     for (int which = 0; which < 3; ++which) {
       QLineEdit* edit = bc_lengthE[r][static_cast<std::size_t>(which)];

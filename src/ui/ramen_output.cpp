@@ -146,15 +146,8 @@ static void CheckReportForOutput(bool current, const QString& text) {
 void TForm1::Button6Click(QObject*) {
   const QString report = Memo1->toPlainText();
   CheckReportForOutput(FReportCurrent, report);
-  SetDialogFilter(sd1_, kCsvFilter, "csv");
-  // The design-file settings come back whatever happens below.
-  struct RestoreSaveDialog {
-    QFileDialog* dialog;
-    ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
-  } restore{sd1_};
-  const QString path = ExecFileDialog(*sd1_);
+  const QString path = AskOutputPath(kCsvFilter, "csv");
   if (path.isEmpty()) return;
-  CheckWritable(path);
   WriteReportCsv(path.toStdString(), report.toStdString());
   statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に書き出しました。"), 5000);
 }
@@ -200,17 +193,22 @@ void TForm1::PrintSheetOn(QPrinter& printer) {
   }
 }
 
-// The sheet as a PDF file, through a save dialog for *.pdf; the design-file settings of
-// the dialog come back afterwards.
-void TForm1::SaveSheetPdf() {
-  SetDialogFilter(sd1_, kPdfFilter, "pdf");
+QString TForm1::AskOutputPath(const char* filter, const char* extension) {
+  SetDialogFilter(sd1_, filter, extension);
+  // The design-file settings come back whatever happens below.
   struct RestoreSaveDialog {
     QFileDialog* dialog;
     ~RestoreSaveDialog() { SetDialogFilter(dialog, kDesignSaveFilter, "rfd"); }
   } restore{sd1_};
   const QString path = ExecFileDialog(*sd1_);
+  if (!path.isEmpty()) CheckWritable(path);
+  return path;
+}
+
+// The sheet as a PDF file, through a save dialog for *.pdf.
+void TForm1::SaveSheetPdf() {
+  const QString path = AskOutputPath(kPdfFilter, "pdf");
   if (path.isEmpty()) return;
-  CheckWritable(path);
   const QByteArray pdf = SheetPdf(*FModel, Memo1->toPlainText().toStdString(), SheetHeaderNow());
   if (pdf.isEmpty()) throw FileError("PDF を作れませんでした。");
   WriteFileAtomic(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));

@@ -143,8 +143,10 @@ class Solver {
     double factor = 1.0;
   };
   // The result of the terms' loads acting together, each scaled by its factor; a load
-  // combination solved in one walk instead of summed from its loads' results. Every
-  // group's loads must lie on the frame's members (raises std::invalid_argument).
+  // combination solved in one walk instead of summed from its loads' results. The groups
+  // are loads of the frame the Solver was made for: their load points are its points, which
+  // keeps the integration between points exact. A load off the frame's members raises
+  // std::invalid_argument.
   Result Solve(const std::string& name, const std::vector<Term>& terms) const;
   Result Solve(const LoadGroup& group) const { return Solve(group.name, {Term{&group, 1.0}}); }
 

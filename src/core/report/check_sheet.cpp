@@ -11,6 +11,7 @@
 #include "model/baseramen.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
+#include "report/member_names.h"
 
 namespace fremoa {
 namespace {
@@ -25,7 +26,7 @@ std::string V(double v) { return Fmt2(v); }
 std::string Cm(double cm) { return Fmt2(cm) + " [cm]"; }
 
 std::string Place(const check::MemberCheck& m, const check::RatioAt& r) {
-  return Fmt3(r.s_m) + " [m] (" + CheckMemberStart(m.member) + "から)";
+  return Fmt3(r.s_m) + " [m] (" + SheetMemberStart(m.member) + "から)";
 }
 
 std::string Term(bool longTerm) { return longTerm ? "長期" : "短期"; }
@@ -128,7 +129,7 @@ void WidthThicknessLines(std::string& out, const check::MemberCheck& m) {
 }
 
 void MemberBlock(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
-  Line(out, "■" + CheckMemberName(m.member));
+  Line(out, "■" + SheetMemberName(m.member));
   Line(out, "断面," + m.sectionName);
   if (m.F > 0) {
     Line(out, "鋼種," + m.grade + (m.gradeDefault ? " (既定値)" : "") + ",F＝" + V(m.F) + kStress);
@@ -189,7 +190,7 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
   const check::BendingAllowable& b = seg.allowable;
   if (s.LateralBuckling()) {
     Line(out, "fb が最小の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
-                  CheckMemberStart(m.member) + "から)," + m.weakestSegmentState);
+                  SheetMemberStart(m.member) + "から)," + m.weakestSegmentState);
     Line(out, "▼i＝√((t2･B^3/12＋(H/6)･t1^3/12)/(B･t2＋(H/6)･t1))");
     Line(out, "i＝" + V(b.i_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]");
     Line(out, "▼C＝1.75－1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (区間内に端より大きいモーメントがあれば 1)");
@@ -221,22 +222,6 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
 
 }  // namespace
 
-std::string CheckMemberName(const std::string& member) {
-  if (member == "left_column") return "左柱";
-  if (member == "right_column") return "右柱";
-  if (member == "beam") return "梁";
-  if (member == "left_rafter") return "左梁";
-  if (member == "right_rafter") return "右梁";
-  return member;
-}
-
-std::string CheckMemberStart(const std::string& member) {
-  if (member == "left_column" || member == "right_column") return "柱脚";
-  if (member == "left_rafter") return "軒";
-  if (member == "right_rafter") return "棟";
-  return "左端";
-}
-
 std::string RatioText(double ratio) {
   const long long h = check::RatioHundredths(ratio);
   const long long a = h < 0 ? -h : h;
@@ -248,7 +233,7 @@ std::string RatioText(double ratio) {
 std::string CheckSummaryLine(const check::FrameCheck& c) {
   std::string failed, outside;
   for (const check::MemberCheck& m : c.members) {
-    const std::string name = CheckMemberName(m.member);
+    const std::string name = SheetMemberName(m.member);
     if (!m.checked) {
       outside += (outside.empty() ? "" : "、") + name;
       continue;
@@ -271,7 +256,7 @@ std::string CheckSummaryLine(const check::FrameCheck& c) {
     line += "NG（" + failed + "）";
   } else {
     line += std::string(outside.empty() ? "すべて OK" : "検定した部材はすべて OK") + "（最大検定比 " +
-            RatioText(top->governing.value) + " " + CheckMemberName(top->member) + " " +
+            RatioText(top->governing.value) + " " + SheetMemberName(top->member) + " " +
             top->governing.state + "）";
   }
   if (!outside.empty()) line += "、対象外: " + outside;

@@ -12,12 +12,6 @@ namespace fremoa {
 
 class TBaseRamen;
 
-// The sheet's name of a member of the analysis: 左柱, 右柱, 梁, 左梁, 右梁.
-std::string CheckMemberName(const std::string& member);
-// Where a member's places count from: 柱脚 (columns), 左端 (beam), 軒 (left rafter),
-// 棟 (right rafter).
-std::string CheckMemberStart(const std::string& member);
-
 // A ratio as written: two decimals, rounded up ("0.74").
 std::string RatioText(double ratio);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/numfmt.h"
+#include "report/member_names.h"
 
 namespace fremoa {
 namespace {
@@ -14,15 +15,6 @@ constexpr const char* kCrLf = "\r\n";
 
 bool IsBeam(std::string_view member) {
   return member == "beam" || member == "left_rafter" || member == "right_rafter";
-}
-
-std::string SheetName(std::string_view member) {
-  if (member == "left_column") return "左柱";
-  if (member == "right_column") return "右柱";
-  if (member == "beam") return "梁";
-  if (member == "left_rafter") return "左梁";
-  if (member == "right_rafter") return "右梁";
-  return std::string(member);
 }
 
 // The analysis counts M positive with the fibre on the right of the walk from the
@@ -68,7 +60,7 @@ void AppendTable(const analysis::DesignStates& s, std::string& out) {
   out += kCrLf;
   out += "組合せ";
   for (const Joint& j : joints) out += "," + j.name + " [kN･m]";
-  for (const analysis::Member& m : frame.members) out += "," + SheetName(m.name) + "の最大 [kN･m]";
+  for (const analysis::Member& m : frame.members) out += "," + SheetMemberName(m.name) + "の最大 [kN･m]";
   out += ",左の支点 V [kN],左の支点 H [kN],右の支点 V [kN],右の支点 H [kN]";
   out += ",梁の最大鉛直たわみ [mm],柱頭の最大水平変位 [mm]";
   out += kCrLf;
@@ -139,7 +131,7 @@ void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
         }
       }
       if (!m.any) continue;
-      const std::string head = SheetName(frame.members[k].name) + (longTerm ? ",長期," : ",短期,");
+      const std::string head = SheetMemberName(frame.members[k].name) + (longTerm ? ",長期," : ",短期,");
       const auto row = [&](const char* what, const Range& r) {
         out += head + what + "," + Fmt3(r.max) + "," + *r.maxName + "," + Fmt3(r.min) + "," + *r.minName;
         out += kCrLf;

@@ -4,21 +4,13 @@
 #include <string_view>
 
 #include "platform/numfmt.h"
+#include "report/member_names.h"
 
 namespace fremoa {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kOverLimit = "（制限超え）";
-
-std::string SheetName(std::string_view member) {
-  if (member == "left_column") return "左柱";
-  if (member == "right_column") return "右柱";
-  if (member == "beam") return "梁";
-  if (member == "left_rafter") return "左梁";
-  if (member == "right_rafter") return "右梁";
-  return std::string(member);
-}
 
 int MemberNamed(const analysis::Frame& frame, std::string_view name) {
   for (std::size_t k = 0; k < frame.members.size(); ++k) {
@@ -60,7 +52,7 @@ void AppendForceBlocks(const analysis::Frame& frame, const analysis::Result& res
     const analysis::PointResult* ends[2] = {&pts.front(), &pts.back()};
     const int nodes[2] = {m.from, m.to};
     for (int e = 0; e < 2; ++e) {
-      out += SheetName(m.name) + "," + frame.nodes.at(static_cast<std::size_t>(nodes[e])).name + "," +
+      out += SheetMemberName(m.name) + "," + frame.nodes.at(static_cast<std::size_t>(nodes[e])).name + "," +
              Fmt2(ends[e]->N) + ",kN," + Fmt2(ends[e]->Q) + ",kN";
       out += kCrLf;
     }
@@ -85,7 +77,7 @@ void AppendForceBlocks(const analysis::Frame& frame, const analysis::Result& res
     for (const analysis::PointResult& p : result.members[static_cast<std::size_t>(k)]) {
       if (std::fabs(p.uy) > std::fabs(largest)) largest = p.uy;
     }
-    DeflectionLine(out, SheetName(beam) + "の最大鉛直たわみ", largest, spanMm, kBeamDeflectionLimit);
+    DeflectionLine(out, SheetMemberName(beam) + "の最大鉛直たわみ", largest, spanMm, kBeamDeflectionLimit);
   }
   const int leftRafter = MemberNamed(frame, "left_rafter");
   if (leftRafter >= 0 && static_cast<std::size_t>(leftRafter) < result.members.size() &&
@@ -105,9 +97,9 @@ void AppendForceBlocks(const analysis::Frame& frame, const analysis::Result& res
     const analysis::Node& top = frame.nodes.at(static_cast<std::size_t>(m.to));
     const analysis::Node& base = frame.nodes.at(static_cast<std::size_t>(m.from));
     const double heightMm = (top.y - base.y) * 1000.0;
-    out += SheetName(column) + "の高さ," + Fmt2(heightMm / 1000.0) + ",m";
+    out += SheetMemberName(column) + "の高さ," + Fmt2(heightMm / 1000.0) + ",m";
     out += kCrLf;
-    DeflectionLine(out, SheetName(column) + "頭（" + top.name + "）の水平変位",
+    DeflectionLine(out, SheetMemberName(column) + "頭（" + top.name + "）の水平変位",
                    result.members[static_cast<std::size_t>(k)].back().ux, heightMm, kSwayLimit);
   }
   out += kCrLf;

@@ -130,6 +130,10 @@ std::string CaseColumn(LoadCase c) {
   return c == LoadCase::None ? LoadCaseName(c) : LoadCaseName(c) + " " + LoadCaseLetter(c);
 }
 
+const char* KindWord(const TLoadObject& load) {
+  return load.GetKind() == TLoadObject::kConcentrated ? "集中荷重" : "等分布荷重";
+}
+
 }  // namespace
 
 std::string LoadListLine(const TBaseRamen& model, int index) {
@@ -139,7 +143,7 @@ std::string LoadListLine(const TBaseRamen& model, int index) {
   model.DescribeLoad(load, member, direction);
   const double size = std::fabs(load.GetSize(0) * 0.001);
   const int end = point ? load.Getpoint(0) : load.Getpoint(1);
-  return load.Getname() + "," + (point ? "集中荷重" : "等分布荷重") + "," + member + "," + Fmt3(size) +
+  return load.Getname() + "," + KindWord(load) + "," + member + "," + Fmt3(size) +
          (point ? " [kN]" : " [kN/m]") + "," + Metres(load.Getpoint(0)) + "," + Metres(end) + "," +
          direction;
 }
@@ -168,6 +172,13 @@ std::string LoadListLabel(const TBaseRamen& model, int index) {
                      (distributed ? " kN/m  " : " kN  ") + member + " " + metres(load.Getpoint(0));
   if (distributed) text += "–" + metres(load.Getpoint(1));
   return text + " m";
+}
+
+std::string LoadListDetail(const TBaseRamen& model, int index) {
+  const TLoadObject& load = model.GetLoad(index);
+  std::string member, direction;
+  model.DescribeLoad(load, member, direction);
+  return std::string(KindWord(load)) + "・" + direction + "・" + LoadCaseName(model.GetLoadCase(index));
 }
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text) {

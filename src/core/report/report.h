@@ -17,6 +17,10 @@ std::string LoadListLine(const TBaseRamen& model, int index);
 // dash U+2013; sizes and lengths without trailing zeros.
 std::string LoadListLabel(const TBaseRamen& model, int index);
 
+// The load's kind, direction and case in words, e.g. "集中荷重・下向き・未分類": what the
+// window's narrow load list gives beside a row.
+std::string LoadListDetail(const TBaseRamen& model, int index);
+
 // Whether every character of the text is a digit 0 to 9 (yes for the empty text).
 bool IsAllDigits(const std::string& text);
 

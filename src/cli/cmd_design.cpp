@@ -26,9 +26,8 @@ std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path) {
   if (!opened.notice.empty()) std::cerr << "fremoa: " << opened.notice << std::endl;
   return std::move(opened.model);
 }
-namespace {
 
-constexpr const char* kNoSection = "鋼材がセットされていません。";
+namespace {
 
 struct Options {
   bool expressions = false;
@@ -73,10 +72,6 @@ std::string ParseOptions(const Args& args, bool allowEncoding, bool allowExpress
   return "";
 }
 
-bool HasSections(const TBaseRamen& model) {
-  return model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
-}
-
 std::string ReportOfFile(const std::string& path, bool expressions) {
   std::unique_ptr<TBaseRamen> model = OpenForCommand(path);
   return CalculatedReport(*model, expressions);
@@ -85,7 +80,7 @@ std::string ReportOfFile(const std::string& path, bool expressions) {
 }  // namespace
 
 std::string CalculatedReport(TBaseRamen& model, bool expressions) {
-  if (!HasSections(model)) throw CommandAborted(kNoSection);
+  if (!model.HasSections()) throw CommandAborted(kNoSection);
   NullCanvas bitmap;
   model.DrawFrame(bitmap);
   model.DrawMoments(bitmap);
@@ -182,7 +177,7 @@ int CmdDraw(const Args& given) {
     }
     model->DrawLoad(bitmap, o.load);
   } else {
-    if (!HasSections(*model)) return Fail(kNoSection);
+    if (!model->HasSections()) return Fail(kNoSection);
     if (hasCombination) {
       DrawCombinationDiagram(*model, combination, bitmap, scale);
     } else {

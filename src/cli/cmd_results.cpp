@@ -16,8 +16,8 @@ int CmdResults(const Args& args) {
   constexpr const char* kUsage = "使い方: fremoa results FILE.rfd";
   if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-')) return Fail(kUsage);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(args[0]);
-  if (model->GetBeam().getKind() == 0 || model->GetColumn().getKind() == 0) {
-    return Fail("鋼材がセットされていません。");
+  if (!model->HasSections()) {
+    return Fail(kNoSection);
   }
   std::string json;
   try {

@@ -21,6 +21,9 @@ std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path);
 // be made.
 std::string CalculatedReport(TBaseRamen& model, bool expressions);
 
+// The refusal of a design whose beam or columns have no section.
+inline constexpr const char* kNoSection = "鋼材がセットされていません。";
+
 using Args = std::vector<std::string>;
 
 int CmdEval(const Args& args);

@@ -275,7 +275,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
     it.height = it.source.height() * scale + 2 * mm;
     items.push_back(it);
   };
-  const bool canDraw = model.GetLoadCount() > 0 && model.GetBeam().getKind() != 0 && model.GetColumn().getKind() != 0;
+  const bool canDraw = model.GetLoadCount() > 0 && model.HasSections();
   if (canDraw) {
     items.push_back({Item::Heading, QStringLiteral("▼骨組と荷重"), {}, 0, {}, line});
     picture(0, 70 * mm);

@@ -66,7 +66,7 @@ void TForm1::ClearReport() {
 // ---- calculation, views, output, help ----------------------------------------------
 
 void TForm1::Calculate(bool withValues) {
-  if (FModel->GetColumn().getKind() == 0 || FModel->GetBeam().getKind() == 0) {
+  if (!FModel->HasSections()) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
   DrawCalculationPicture();

@@ -213,7 +213,7 @@ FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& ds)
 }
 
 std::vector<MemberCheck> MemberLengths(const TBaseRamen& model) {
-  if (model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return {};
+  if (!model.HasSections()) return {};
   analysis::DesignStates none;
   try {
     none.frame = analysis::FrameOf(model);

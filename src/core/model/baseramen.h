@@ -187,6 +187,9 @@ class TBaseRamen {
   void GetColumnName(std::string& text) const;
   const Tkouzai& GetBeam() const { return FBeam; }
   const Tkouzai& GetColumn() const { return FColumn; }
+  // Both the beam and the columns have a section from a table (nothing is calculated
+  // without them).
+  bool HasSections() const { return FBeam.getKind() != 0 && FColumn.getKind() != 0; }
 
   int GetLoadCount() const { return FLoadCount; }
   void GetLoadName(int i, std::string& text) const;  // "none" outside the list

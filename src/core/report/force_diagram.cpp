@@ -204,7 +204,7 @@ void DrawDiagram(TBaseRamen& model, Canvas& bitmap, DiagramKind kind, DiagramSca
     DrawMomentDiagram(model, bitmap, scale);
     return;
   }
-  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   // The calculation the report is made from, as for the moment diagram.
   model.Calculate();
   const analysis::Frame frame = analysis::FrameOf(model);

@@ -577,7 +577,7 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
 }  // namespace
 
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
-  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   model.Calculate();
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }
@@ -602,7 +602,7 @@ void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& 
     throw Error("荷重の組合せ「" + name + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
                 names + "です。");
   }
-  if (model.GetLoadCount() == 0 || model.GetBeam().getKind() == 0 || model.GetColumn().getKind() == 0) return;
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   if (dynamic_cast<const Tyamagata_pin*>(&model)) {
     DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale);
   } else if (dynamic_cast<const Tmongata_pin*>(&model)) {

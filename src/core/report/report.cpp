@@ -182,7 +182,7 @@ std::string LoadListDetail(const TBaseRamen& model, int index) {
 }
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
-  if (FBeam.getKind() == 0 || FColumn.getKind() == 0) return;
+  if (!HasSections()) return;
 
   std::string report;
   report.reserve(16384);

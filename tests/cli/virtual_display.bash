@@ -1,5 +1,5 @@
 # Shared by the window tests, sourced once FREMOA and SOURCE_DIR are set: a virtual X
-# display of their own (the server picks a free number) and a fresh folder holding data/
+# display of their own and a fresh folder holding data/
 # to start the program from. The program, the display and the folder go at exit. When
 # Xvfb does not start, the test is skipped.
 work="$(mktemp -d)"
@@ -13,18 +13,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
+# A display number of its own: the server is started on a number chosen here, and a
+# number another server holds (its lock file names that server) is given up for the next.
+# Letting the server choose (-displayfd) is not safe when two start at once: both can be
+# handed the same number, and the one that loses takes the socket away as it quits.
+start_xvfb() {
+  local n tries
+  for tries in $(seq 1 20); do
+    n=$(( 100 + (RANDOM % 800) ))
+    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      sleep 0.1
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+if ! start_xvfb; then
   echo "skipped: Xvfb did not start"
   exit 0
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_CONFIG_HOME="$work/config"  # the remembered folder stays out of the user's settings
 

@@ -21,13 +21,16 @@ namespace fremoa {
 namespace {
 
 // Everything of one example that holds a number in text: the saved lines, the sheet with
-// values and the results.
+// values, the sheet of formulas and the results.
 std::vector<std::string> Outputs(const std::string& example) {
   auto model = LoadDesignFile(test::SourceDir() + "/examples/" + example);
   std::vector<std::string> out = model->SaveToLines();
   std::string sheet;
   model->BuildReport(true, sheet);
   out.push_back(sheet);
+  std::string formulas;
+  model->BuildFormulaSheet(formulas);
+  out.push_back(formulas);
   out.push_back(ResultsJson(*model, analysis::AnalyseStates(*model)));
   return out;
 }

@@ -42,10 +42,12 @@ fi
 appeared=$(( ($(date +%s%N) - start) / 1000000 ))
 
 # 終了 from the file menu (Alt+F, then X): an untouched design closes without a question,
-# and the program ends by itself with exit 0, not by a signal.
+# and the program ends by itself with exit 0, not by a signal. On a slow machine the menu
+# may not be open yet when X is pressed: then it is closed and opened again.
 win="$(xdotool search --name "$caption" | head -n 1)"
-for _ in $(seq 1 10); do
+for attempt in $(seq 1 10); do
   xdotool windowfocus --sync "$win" 2>/dev/null
+  [ "$attempt" -gt 1 ] && xdotool key Escape Escape
   xdotool key alt+f
   sleep 0.3
   xdotool key x

@@ -13,7 +13,11 @@ PACKAGES=(
   fonts-ipafont-gothic xvfb xdotool
   clang libclang-rt-14-dev
   nlohmann-json3-dev poppler-utils qt6-translations-l10n
+  python3 imagemagick locales
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then SUDO="sudo"; fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -24,16 +28,21 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
-      echo "setup: these packages are missing and I am not root: ${missing[*]}" >&2
-      exit 1
-    fi
+  if [ "$(id -u)" -ne 0 ] && [ -z "$SUDO" ]; then
+    echo "setup: these packages are missing and I am not root: ${missing[*]}" >&2
+    exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale with a decimal comma, under which the tests check that numbers are written and
+# read as everywhere else (without it, those tests make one of their own, more slowly).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  if [ "$(id -u)" -eq 0 ] || [ -n "$SUDO" ]; then
+    $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "setup: could not make the de_DE.UTF-8 locale" >&2
+  fi
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"

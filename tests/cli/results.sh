@@ -18,9 +18,7 @@ for example in portal gable gable20; do
   head -c 20 "$example.json" | grep -q "^{\"frame\":\"$kind\"" || fail "results $example: $(head -c 60 "$example.json")"
   iconv -f UTF-8 -t UTF-8 "$example.json" >/dev/null 2>&1 || fail "results $example: not UTF-8"
   grep -q '"name":"全荷重"' "$example.json" || fail "results $example: no 全荷重 result"
-  if command -v python3 >/dev/null; then
-    python3 -m json.tool "$example.json" >/dev/null 2>&1 || fail "results $example: not JSON"
-  fi
+  python3 -m json.tool "$example.json" >/dev/null 2>&1 || fail "results $example: not JSON"
 done
 
 # The portal example's loads have cases (G, W, K): 全荷重, then one entry per combination

@@ -27,8 +27,7 @@ for name in portal gable20; do
   "$FREMOA" report --encoding cp932 "$design" >report932.txt 2>err.txt || fail "$name: cp932 report exit $?"
 
   "$FREMOA" results "$design" >results.json 2>err.txt || fail "$name: results exit $?, $(cat err.txt)"
-  if command -v python3 >/dev/null; then
-    python3 - "$name" <<'PY' || fail "$name: checks in the results"
+  python3 - "$name" <<'PY' || fail "$name: checks in the results"
 import json, sys
 doc = json.load(open("results.json", encoding="utf-8"))
 checks = doc["checks"]
@@ -40,7 +39,6 @@ for name, c in checks.items():
     assert c["ratio"]["combination"], c
     assert all(w["part"] in ("flange", "web", "wall") for w in c["width_thickness"]), c
 PY
-  fi
 
   "$FREMOA" draw "$design" out.png 2>err.txt || fail "$name: draw exit $?, $(cat err.txt)"
   [ "$(head -c 4 out.png | tail -c 3)" = "PNG" ] || fail "$name: draw wrote no PNG"

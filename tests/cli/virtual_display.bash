@@ -1,7 +1,22 @@
-# Shared by the window tests, sourced once FREMOA and SOURCE_DIR are set: a virtual X
-# display of their own and a fresh folder holding data/
-# to start the program from. The program, the display and the folder go at exit. When
-# Xvfb does not start, the test is skipped.
+# Shared by the window tests, sourced once FREMOA and SOURCE_DIR are set (and TOOLS, the
+# commands the test needs besides Xvfb): a virtual X display of their own and a fresh
+# folder holding data/ to start the program from. The program, the display and the folder
+# go at exit. When a tool is missing or Xvfb does not start, the test reports itself as
+# skipped (exit 77), and fails instead under CI (CI=true), where the display must work.
+
+# cannot_run REASON: the test could not run at all.
+cannot_run() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "FAIL: $1 (under CI the window tests must run)"
+    exit 1
+  fi
+  echo "skipped: $1"
+  exit 77
+}
+for tool in Xvfb ${TOOLS:-}; do
+  command -v "$tool" >/dev/null 2>&1 || cannot_run "$tool is not installed"
+done
+
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
@@ -37,10 +52,7 @@ start_xvfb() {
   done
   return 1
 }
-if ! start_xvfb; then
-  echo "skipped: Xvfb did not start"
-  exit 0
-fi
+start_xvfb || cannot_run "Xvfb did not start"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_CONFIG_HOME="$work/config"  # the remembered folder stays out of the user's settings
 

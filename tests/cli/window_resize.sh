@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # On a virtual X display: the window can be made larger, and the picture grows with it.
 # The picture's size is read from screenshots: the white area at the top left of the
-# window, above the pages. Skipped when Xvfb, xdotool or ImageMagick is missing.
+# window, above the pages. Skipped when xdotool or ImageMagick is missing (fails under CI).
 # Usage: window_resize.sh <fremoa> <source-dir>
 set -u
 FREMOA="$1"
 SOURCE_DIR="$2"
 
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 0
-  fi
-done
-
+TOOLS="xdotool import convert"
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.bash"
 start_program
 

@@ -3,6 +3,7 @@
 // mended for the right column and the distributed column loads, and the refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,97 @@ TEST(GableFormulas, CaseSelectionTitlesAndLineCounts) {
   const TLoadObject right = MakeLoad("r", L::kDistributed, 10000, 500, 1001, L::kBeam);
   EXPECT_EQ(Expressions(*g, &right)[1], "3*10*10.01/8");
   EXPECT_EQ(MarkerCount(Formulas(*g, nullptr)), 2);
+}
+
+// What each printed line computes, against the stiffness solution, for every case over a
+// table of frames and both load signs. The signs are the sheet's own, case by case: V
+// upward, except in the right column's uniform and roof-side lines (-Va=Ve), which give
+// Ve downward; H toward +x, except in the uniform column loads' lines, which take it
+// toward -x, the way those loads push; the eave (Mb, Md), ridge (Mc) and load-point
+// (Mp, Mf) moments positive for tension inside the frame (under the rafters), except the
+// eave moments of the left column's uniform load, positive for tension outside.
+TEST(GableFormulas, EvaluatedLinesMatchTheStiffnessSolution) {
+  enum Quantity { kVa, kVe, kHa, kHe, kMb, kMd, kMc, kMp };
+  struct Line {
+    Quantity q;
+    double sign;
+  };
+  struct Case {
+    const char* what;
+    int kind, member;
+    double p0, p1;  // as fractions: of the span for the beam, else of the eave height
+    bool roof;      // p0, p1 ignored: the roof side above the eave
+    std::vector<Line> lines;
+  } cases[] = {
+      {"point, left column", L::kConcentrated, L::kLeftColumn, 0.4, 0.4, false,
+       {{kVe, 1}, {kHe, 1}, {kHa, 1}, {kMp, 1}, {kMb, 1}, {kMc, 1}, {kMd, 1}}},
+      {"point, right column", L::kConcentrated, L::kRightColumn, 0.4, 0.4, false,
+       {{kVe, 1}, {kHa, 1}, {kHe, 1}, {kMp, 1}, {kMb, 1}, {kMc, 1}, {kMd, 1}}},
+      {"point, left rafter", L::kConcentrated, L::kBeam, 0.23, 0.23, false,
+       {{kVa, 1}, {kVe, 1}, {kHa, 1}, {kMb, 1}, {kMc, 1}, {kMp, 1}}},
+      {"point, right rafter", L::kConcentrated, L::kBeam, 0.71, 0.71, false,
+       {{kVa, 1}, {kVe, 1}, {kHa, 1}, {kMb, 1}, {kMc, 1}, {kMp, 1}}},
+      {"uniform, whole roof", L::kDistributed, L::kBeam, 0, 1, false,
+       {{kVa, 1}, {kHa, 1}, {kMb, 1}, {kMc, 1}}},
+      {"uniform, left half", L::kDistributed, L::kBeam, 0, 0.5, false,
+       {{kVa, 1}, {kVe, 1}, {kHa, 1}, {kMb, 1}, {kMc, 1}}},
+      {"uniform, right half", L::kDistributed, L::kBeam, 0.5, 1, false,
+       {{kVa, 1}, {kVe, 1}, {kHa, 1}, {kMb, 1}, {kMc, 1}}},
+      {"uniform, left column", L::kDistributed, L::kLeftColumn, 0, 1, false,
+       {{kVa, 1}, {kHa, -1}, {kHe, -1}, {kMb, -1}, {kMd, -1}, {kMc, 1}}},
+      {"uniform, left roof side", L::kDistributed, L::kLeftColumn, 0, 0, true,
+       {{kVa, 1}, {kHa, 1}, {kHe, 1}, {kMb, 1}, {kMd, 1}, {kMc, 1}}},
+      {"uniform, right column", L::kDistributed, L::kRightColumn, 0, 1, false,
+       {{kVe, -1}, {kHa, -1}, {kHe, -1}, {kMb, 1}, {kMd, 1}, {kMc, 1}}},
+      {"uniform, right roof side", L::kDistributed, L::kRightColumn, 0, 0, true,
+       {{kVe, -1}, {kHa, 1}, {kHe, 1}, {kMb, 1}, {kMd, 1}, {kMc, 1}}},
+  };
+  // Dimensions and Ix values that keep k and α short, so the lines carry close numbers.
+  const struct {
+    int width, eave, ridge;
+    double ib, ic;
+  } frames[] = {{1000, 300, 400, 2000, 2000}, {1200, 400, 550, 7210, 3960}, {800, 500, 600, 1000, 3000}};
+  for (const auto& fr : frames) {
+    for (const Case& c : cases) {
+      for (int size : {10000, -6000}) {
+        auto g = MakeGable(fr.width, fr.eave, fr.ridge, fr.ib, fr.ic);
+        const int along = c.member == L::kBeam ? fr.width : fr.eave;
+        const int p0 = c.roof ? fr.eave + 1 : static_cast<int>(c.p0 * along);
+        const int p1 = c.roof ? fr.ridge : static_cast<int>(c.p1 * along);
+        AddLoad(*g, "P", c.kind, size, p0, p1, c.member);
+        const TLoadObject& load = g->GetLoad(0);
+        const GableOracle o(*g);
+        const FrameOracle& f = o.f;
+        const double a = load.Getpoint(0) * 0.01;
+        auto want = [&](Quantity q) {
+          switch (q) {
+            case kVa: return f.Reaction(0)[1];
+            case kVe: return f.Reaction(4)[1];
+            case kHa: return f.Reaction(0)[0];
+            case kHe: return f.Reaction(4)[0];
+            case kMb: return -f.Moment(o.leftColumn, o.h);
+            case kMd: return f.Moment(o.rightColumn, o.h);
+            case kMc: return -f.Moment(o.leftRafter, o.rafter);
+            case kMp:
+              if (c.member == L::kLeftColumn) return -f.Moment(o.leftColumn, a);
+              if (c.member == L::kRightColumn) return f.Moment(o.rightColumn, a);
+              if (a < o.l / 2) return -f.Moment(o.leftRafter, a / (o.l / 2) * o.rafter);
+              return -f.Moment(o.rightRafter, (a - o.l / 2) / (o.l / 2) * o.rafter);
+          }
+          return 0.0;
+        };
+        const std::vector<std::string> lines = Expressions(*g, &load);
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.what;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const double expected = c.lines[i].sign * want(c.lines[i].q);
+          const double got = EvaluateExpression(lines[i]);
+          EXPECT_NEAR(got, expected, 0.02 + 0.005 * std::fabs(expected))
+              << c.what << ", " << size << " N on " << fr.width << "x" << fr.eave << "/" << fr.ridge
+              << ", line @" << i << ": " << lines[i];
+        }
+      }
+    }
+  }
 }
 
 TEST(GableFormulas, KindsAndMembersWithoutFormulas) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/loadcase.h"
+#include "platform/cp932.h"
 #include "platform/errors.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
@@ -102,6 +103,29 @@ TEST(DesignFile, SaveAndLoadRoundTrip) {
   EXPECT_EQ(loaded.GetLoad(1).Getname(), "荷重w");
   EXPECT_FLOAT_EQ(loaded.GetColumn().getState("d"), 114.3f);
   EXPECT_EQ(loaded.GetColumn().GetStateString(), saved.GetColumn().GetStateString());
+}
+
+// A load name typed with the other Unicode form of ～, －, ∥ or ￢ is saved as the code page
+// 932 code both forms share, and reads back in the form files give; saved again, the file
+// is the same.
+TEST(DesignFile, NamesWithTwoFormCharactersReadBackInTheFilesForm) {
+  test::TempDir dir;
+  TestFrame typed;
+  Arrange(typed);
+  TLoadObject load;
+  load.SetStrings("LoadObject,雪〜風−‖¬～,0,1000,1000,100,100,0,");
+  typed.AddLoad(load);
+  typed.SaveToFile(dir.File("typed.rfd"));
+  const std::string bytes = ReadFileBytes(dir.File("typed.rfd"));
+  EXPECT_NE(bytes.find("LoadObject," + Utf8ToCp932("雪") + "\x81\x60" + Utf8ToCp932("風") +
+                       "\x81\x7C\x81\x61\x81\xCA\x81\x60,0,1000,"),
+            std::string::npos);
+
+  TestFrame read;
+  read.LoadFromFile(dir.File("typed.rfd"));
+  EXPECT_EQ(read.GetLoad(2).Getname(), "雪～風－∥￢～");
+  read.SaveToFile(dir.File("again.rfd"));
+  EXPECT_EQ(ReadFileBytes(dir.File("again.rfd")), bytes);
 }
 
 TEST(DesignFile, ReadingReplacesTheWholeModel) {

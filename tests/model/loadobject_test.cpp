@@ -48,21 +48,18 @@ TEST(LoadObject, TextWithoutTagChangesNothing) {
   EXPECT_EQ(load.Text(), "LoadObject,P1,0,10000,10000,250,250,0,");
 }
 
-TEST(LoadObject, BadNumberStopsWithEarlierFieldsTaken) {
-  TLoadObject load;
-  load.SetStrings("LoadObject,old,1,5,5,5,5,1,");
-  // Without its final comma the member code is empty.
-  EXPECT_THROW(load.SetStrings("LoadObject,A,0,1000,1000,50,50,0"), ConversionError);
-  EXPECT_EQ(load.Getname(), "A");
-  EXPECT_EQ(load.GetKind(), 0);
-  EXPECT_EQ(load.GetSize(1), 1000);
-  EXPECT_EQ(load.Getpoint(1), 50);
-  EXPECT_EQ(load.GetPosition(), 1);  // not reached
-
-  for (const char* bad : {"LoadObject,A,x,0,0,0,0,0,", "LoadObject,A,0,1.5,0,0,0,0,",
-                          "LoadObject,A,0,0,0,,0,0,", "LoadObject"}) {
-    TLoadObject fresh;
-    EXPECT_THROW(fresh.SetStrings(bad), ConversionError) << bad;
+TEST(LoadObject, RefusedTextChangesNothing) {
+  // Without its final comma the member code is empty: the last field fails, after every
+  // other one has been read.
+  for (const char* bad : {"LoadObject,A,0,1000,1000,50,50,0", "LoadObject,A,x,0,0,0,0,0,",
+                          "LoadObject,A,0,1.5,0,0,0,0,", "LoadObject,A,0,0,0,,0,0,",
+                          "LoadObject"}) {
+    TLoadObject load;
+    load.SetStrings("LoadObject,old,1,5,6,7,8,1,");
+    EXPECT_THROW(load.SetStrings(bad), ConversionError) << bad;
+    EXPECT_EQ(load.Getname(), "old") << bad;
+    EXPECT_EQ(load.Text(), "LoadObject,old,1,5,6,7,8,1,") << bad;
+    EXPECT_EQ(load.GetStrings(), "LoadObject,old,1,5,6,7,8,1,") << bad;
   }
 }
 

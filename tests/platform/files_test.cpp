@@ -1,6 +1,8 @@
 // Reading and writing files: only regular files of a bounded size are read, and a write
 // replaces its target whole, through a temporary file nobody else can have planted.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,6 +194,47 @@ TEST(FileWrite, LongNamesAndRefusedTargets) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+  EXPECT_EQ(Names(dir.path()), before);
+}
+
+// A save that fails leaves the old file whole and no temporary file: once the temporary
+// exists (the disk fills while writing: here the file size limit, which fails a write
+// the same way), and before it can exist (a folder nobody may write in).
+TEST(FileWrite, FailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
+  test::TempDir dir;
+  const std::string target = dir.File("design.rfd");
+  test::WriteBytes(target, "old design");
+  const std::set<std::string> before = Names(dir.path());
+
+  EXPECT_TRUE(PassesWithinTimeLimit([&] {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of ending us
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    try {
+      WriteFileAtomic(target, std::string(64 * 1024, 'n'));
+    } catch (const FileError& e) {
+      return std::string(e.what()).find(target) != std::string::npos;
+    }
+    return false;
+  }));
+  EXPECT_EQ(ReadFileBytes(target), "old design");
+  EXPECT_EQ(Names(dir.path()), before);
+
+  // The folder is read-only to the writer; root may write anywhere, so the write runs as
+  // an ordinary user then.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  EXPECT_TRUE(PassesWithinTimeLimit([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
+    try {
+      WriteFileAtomic(target, "new design");
+    } catch (const FileError& e) {
+      return std::string(e.what()).find(target) != std::string::npos;
+    }
+    return false;
+  }));
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(ReadFileBytes(target), "old design");
   EXPECT_EQ(Names(dir.path()), before);
 }
 

@@ -87,6 +87,33 @@ TEST(Cp932, RoundTripAndRefusal) {
   EXPECT_THROW(Cp932ToUtf8("\x81"), ConversionError);  // a lead byte with nothing after it
 }
 
+// Four characters have two Unicode forms that code page 932 maps to one code: either
+// form typed is written as that code, and the code always reads back as the Windows form,
+// which writes the same code again. Vendor duplicates of ￢ read as the same form.
+TEST(Cp932, CharactersWithTwoUnicodeFormsWriteOneCodeAndReadOneForm) {
+  struct Case {
+    const char* windows;  // the form read from files
+    const char* other;    // the form some input methods type
+    const char* code;
+  } cases[] = {
+      {"～", "〜", "\x81\x60"},  // FULLWIDTH TILDE / WAVE DASH
+      {"－", "−", "\x81\x7C"},  // FULLWIDTH HYPHEN-MINUS / MINUS SIGN
+      {"∥", "‖", "\x81\x61"},  // PARALLEL TO / DOUBLE VERTICAL LINE
+      {"￢", "¬", "\x81\xCA"},  // FULLWIDTH NOT SIGN / NOT SIGN
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windows);
+    EXPECT_EQ(Utf8ToCp932(c.windows), c.code);
+    EXPECT_EQ(Utf8ToCp932(c.other), c.code);
+    EXPECT_EQ(Cp932ToUtf8(c.code), c.windows);
+    EXPECT_TRUE(IsCp932Representable(std::string("荷重") + c.other));
+    EXPECT_EQ(Cp932ByteLength(c.other), 2u);
+    EXPECT_EQ(TruncateCp932(std::string("a") + c.other + c.windows, 4), std::string("a") + c.other);
+    EXPECT_NO_THROW(RequireCp932(c.other, "荷重名"));
+  }
+  EXPECT_EQ(Cp932ToUtf8("\xEE\xF9\xFA\x54"), "￢￢");
+}
+
 TEST(Cp932, TruncationCountsBytesAndKeepsCharactersWhole) {
   EXPECT_EQ(TruncateCp932("abcdef", 4), "abcd");
   EXPECT_EQ(Cp932ByteLength("梁ﾊ"), 3u);

@@ -47,14 +47,22 @@ void TLoadObject::SetStrings(const std::string& text) {
     throw ConversionError("荷重名に制御文字は使えません: 「" + QuoteForMessage(name) + "」");
   }
 
+  // Every field is read before any is kept: a refused text leaves the load as it was.
+  const auto kind = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
+  const int size0 = ParseInt(TakeField(rest));
+  const int size1 = ParseInt(TakeField(rest));
+  const int point0 = ParseInt(TakeField(rest));
+  const int point1 = ParseInt(TakeField(rest));
+  const auto position = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
+
   FText = text;
   FName = TruncateCp932(name, kNameBytes);
-  FKind = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
-  FSizes[0] = ParseInt(TakeField(rest));
-  FSizes[1] = ParseInt(TakeField(rest));
-  FPoints[0] = ParseInt(TakeField(rest));
-  FPoints[1] = ParseInt(TakeField(rest));
-  FPosition = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
+  FKind = kind;
+  FSizes[0] = size0;
+  FSizes[1] = size1;
+  FPoints[0] = point0;
+  FPoints[1] = point1;
+  FPosition = position;
 }
 
 int TLoadObject::GetSize(int i) const { return i == 0 || i == 1 ? FSizes[i] : 0; }

@@ -25,10 +25,9 @@ class TLoadObject {
   // stores it and returns it.
   std::string GetStrings();
 
-  // Reads a load text form. A text without "LoadObject" changes nothing. A bad number
-  // raises ConversionError (fields read before it keep their new values); a name that
-  // code page 932 cannot hold, or that holds a control character (below 0x20, or 0x7F),
-  // raises ConversionError before anything changes.
+  // Reads a load text form. A text without "LoadObject" changes nothing. A bad number,
+  // a name that code page 932 cannot hold, or a name that holds a control character
+  // (below 0x20, or 0x7F) raises ConversionError and changes nothing.
   void SetStrings(const std::string& text);
 
   std::string Getname() const { return FName; }

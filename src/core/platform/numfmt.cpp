@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <limits>
 #include <system_error>
 
@@ -230,7 +232,9 @@ double ParseFloat(std::string_view text) {
   const auto res = std::from_chars(t.data() + start, t.data() + t.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
     // Too small rounds to zero; too large is an overflow.
-    if (std::abs(std::strtod(std::string(t.substr(start)).c_str(), nullptr)) > 1.0) {
+    // Read in the C locale: under one with a decimal comma, strtod would stop at the point.
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    if (std::abs(::strtod_l(std::string(t.substr(start)).c_str(), nullptr, cLocale)) > 1.0) {
       throw FloatError(kMsgOverflow);
     }
     v = 0.0;

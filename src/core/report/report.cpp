@@ -282,7 +282,8 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   line("▼荷重一覧");
   line(std::string("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き") + (withCases ? ",荷重の種別" : ""));
   for (int i = 0; i < FLoadCount; ++i) {
-    line(LoadListLine(*this, i) + (withCases ? "," + LoadCaseText(GetLoadCase(i), GetLoadPattern(i)) : std::string()));
+    const std::string caseColumn = withCases ? "," + LoadCaseText(GetLoadCase(i), GetLoadPattern(i)) : "";
+    line(LoadListLine(*this, i) + caseColumn);
   }
   if (GetCheckSettings().selfWeight) {
     line(SelfWeightListLine(*this) + (withCases ? "," + LoadCaseText(LoadCase::G, 1) : std::string()));

@@ -39,16 +39,17 @@ const fremoa::Tkouzai& Section(const fremoa::TkouzaiList& table, const std::stri
   throw fremoa::Error("鋼材表にありません: " + name);
 }
 
-// A load as the load page builds it: kN times 1000, one point or two, and its case.
+// A load as the load page builds it: kN times 1000, one point or two, its case and pattern.
 void AddLoad(TBaseRamen& model, const std::string& name, int kind, double kN,
-             const std::vector<int>& points, int member, fremoa::LoadCase loadCase = fremoa::LoadCase::None) {
+             const std::vector<int>& points, int member, fremoa::LoadCase loadCase = fremoa::LoadCase::None,
+             int pattern = 1) {
   std::string line;
   fremoa::MakeLoadLine(name, static_cast<std::uint8_t>(kind),
                        {static_cast<int>(kN * 1000.0 + (kN < 0 ? -0.5 : 0.5))}, points,
                        static_cast<std::uint8_t>(member), line);
   TLoadObject load;
   load.SetStrings(line);
-  if (!model.AddLoad(load, loadCase)) throw fremoa::Error("荷重が多すぎます: " + name);
+  if (!model.AddLoad(load, loadCase, pattern)) throw fremoa::Error("荷重が多すぎます: " + name);
 }
 
 // The section check's grades and lengths, stored in the design's extension block.
@@ -102,10 +103,11 @@ std::unique_ptr<TBaseRamen> Gable(const fremoa::TkouzaiList& hShapes) {
 
 // A gable of 12 m span, eaves 4 m, ridge 5.5 m, under 20 loads that between them take
 // every kind of load the gable frame computes: the largest design the window can hold,
-// used to measure the speed of a full calculation and report. The loads have their
-// cases; the half-span snow loads (alternatives to the full snow load, not additions to
-// it) and the crane's horizontal forces belong to no case of the combinations and are
-// left 未分類, so that they count in 全荷重 only.
+// used to measure the speed of a full calculation and report. Every load has its case.
+// Snow lies on the whole roof (pattern S1) or on one half only (S2 left, S3 right): each
+// snow combination is formed once per pattern. The live load is the hoist hanging from
+// the left rafter (P1) or the crane's horizontal force standing at the left column (P2)
+// or at the right one (P3), alternatives of the same use.
 std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   auto m = std::make_unique<fremoa::Tyamagata_pin>();
   m->SetWidth(1200);
@@ -116,8 +118,8 @@ std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   using L = TLoadObject;
   AddLoad(*m, "屋根の固定荷重", L::kDistributed, 3, {0, 1200}, L::kBeam, fremoa::LoadCase::G);
   AddLoad(*m, "積雪荷重（全面）", L::kDistributed, 4, {0, 1200}, L::kBeam, fremoa::LoadCase::S);
-  AddLoad(*m, "積雪荷重（左半分）", L::kDistributed, 2, {0, 600}, L::kBeam);
-  AddLoad(*m, "積雪荷重（右半分）", L::kDistributed, 2, {600, 1200}, L::kBeam);
+  AddLoad(*m, "積雪荷重（左半分）", L::kDistributed, 2, {0, 600}, L::kBeam, fremoa::LoadCase::S, 2);
+  AddLoad(*m, "積雪荷重（右半分）", L::kDistributed, 2, {600, 1200}, L::kBeam, fremoa::LoadCase::S, 3);
   AddLoad(*m, "母屋1", L::kConcentrated, 6, {150}, L::kBeam, fremoa::LoadCase::G);
   AddLoad(*m, "母屋2", L::kConcentrated, 6, {300}, L::kBeam, fremoa::LoadCase::G);
   AddLoad(*m, "母屋3", L::kConcentrated, 6, {450}, L::kBeam, fremoa::LoadCase::G);
@@ -125,15 +127,16 @@ std::unique_ptr<TBaseRamen> Gable20(const fremoa::TkouzaiList& hShapes) {
   AddLoad(*m, "母屋4", L::kConcentrated, 6, {750}, L::kBeam, fremoa::LoadCase::G);
   AddLoad(*m, "母屋5", L::kConcentrated, 6, {900}, L::kBeam, fremoa::LoadCase::G);
   AddLoad(*m, "母屋6", L::kConcentrated, 6, {1050}, L::kBeam, fremoa::LoadCase::G);
-  AddLoad(*m, "吊り荷重", L::kConcentrated, -3, {333}, L::kBeam, fremoa::LoadCase::P);
+  // A positive load on the rafters acts downward, as the roof's own weight above.
+  AddLoad(*m, "吊り荷重", L::kConcentrated, 3, {333}, L::kBeam, fremoa::LoadCase::P);
   // Wind from the left: toward +x on the left side, suction on the right side.
   AddLoad(*m, "風圧力（左柱）", L::kDistributed, -1.8, {0, 400}, L::kLeftColumn, fremoa::LoadCase::W);
   AddLoad(*m, "風圧力（左屋根面）", L::kDistributed, -0.9, {401, 550}, L::kLeftColumn, fremoa::LoadCase::W);
   AddLoad(*m, "風圧力（右柱）", L::kDistributed, -1.2, {0, 400}, L::kRightColumn, fremoa::LoadCase::W);
   AddLoad(*m, "風圧力（右屋根面）", L::kDistributed, -0.6, {401, 550}, L::kRightColumn, fremoa::LoadCase::W);
   // A concentrated column load of the gable acts toward +x when positive.
-  AddLoad(*m, "クレーン水平力（左）", L::kConcentrated, 4, {300}, L::kLeftColumn);
-  AddLoad(*m, "クレーン水平力（右）", L::kConcentrated, 4, {300}, L::kRightColumn);
+  AddLoad(*m, "クレーン水平力（左）", L::kConcentrated, 4, {300}, L::kLeftColumn, fremoa::LoadCase::P, 2);
+  AddLoad(*m, "クレーン水平力（右）", L::kConcentrated, 4, {300}, L::kRightColumn, fremoa::LoadCase::P, 3);
   AddLoad(*m, "地震力（左柱）", L::kConcentrated, 5, {400}, L::kLeftColumn, fremoa::LoadCase::K);
   AddLoad(*m, "地震力（右柱）", L::kConcentrated, 5, {400}, L::kRightColumn, fremoa::LoadCase::K);
   // Purlins every 1.5 m of the span brace the rafters (155 cm along the slope); girts at

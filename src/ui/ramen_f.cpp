@@ -291,11 +291,18 @@ void TForm1::BuildControls() {
   ld_sizeE = MakeEdit(p, "ld_sizeE", 48, 120, 121, 20, 4);
   MakeLabel(p, "ld_caseL", "荷重の種別", 200, 154);
   ld_caseCB = Named(new QComboBox(p), "ld_caseCB");
-  ld_caseCB->setGeometry(272, 150, 153, 20);
+  ld_caseCB->setGeometry(272, 150, 97, 20);
   for (const LoadCase c : kLoadCaseItems) {
     const std::string letter = LoadCaseLetter(c);
     ld_caseCB->addItem(U(LoadCaseName(c)) + (letter.empty() ? QString() : QStringLiteral(" ") + U(letter)));
   }
+  MakeLabel(p, "ld_patternL", "パターン", 373, 154);
+  ld_patternSB = Named(new QSpinBox(p), "ld_patternSB");
+  ld_patternSB->setGeometry(421, 150, 38, 20);
+  ld_patternSB->setRange(1, kMaxLoadPattern);
+  ld_patternSB->setEnabled(false);  // 未分類 is chosen first
+  ld_patternSB->setToolTip(U("同じ種別の荷重の配置の違い（全面の積雪、片側の積雪など）を番号で分けます。"
+                             "番号が 2 つ以上ある種別は、番号ごとに組合せを作ります。"));
   ld_tonL = Named(new QLabel(p), "ld_tonL");
   ld_tonL->setGeometry(312, 104, 35, 12);
   ld_sizeSB = MakeBar(p, "ld_sizeSB", 200, 123, 225, 17, 14, -100, 100, 0);
@@ -407,6 +414,7 @@ void TForm1::Connect() {
   }
   connect(base_showCB, &QComboBox::activated, this,
           [this](int) { RunCommand([this] { base_showCBChange(base_showCB); }); });
+  connect(ld_caseCB, &QComboBox::currentIndexChanged, this, [this](int) { ShowPatternChoice(); });
   connect(ld_kindRG, &TRadioGroup::clicked, this, [this] { RunCommand([this] { ld_kindRGClick(ld_kindRG); }); });
   connect(ld_positionRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { ld_positionRGClick(ld_positionRG); }); });

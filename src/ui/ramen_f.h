@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QSpinBox;
 class QPushButton;
 class QScrollBar;
 class QSettings;
@@ -218,6 +219,7 @@ class TForm1 : public QMainWindow {
   void ShowCombinations();
   void FillLoadForm(int index);
   void ShowLoadKind();
+  void ShowPatternChoice();
   void UpdateLoadLimits();
   int SelectedSectionRow() const;
 
@@ -345,6 +347,7 @@ class TForm1 : public QMainWindow {
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;
   QComboBox* ld_caseCB = nullptr;  // 荷重の種別: item i is kLoadCaseItems[i]
+  QSpinBox* ld_patternSB = nullptr;  // パターン 1..9, for the cases that have patterns
   TRadioGroup* ld_positionRG = nullptr;
   QLineEdit* ld_sizeE = nullptr;
   QLabel* ld_tonL = nullptr;

@@ -210,6 +210,7 @@ void TForm1::rm_kouCBChange(QObject*) {
 
   ld_nameE->clear();
   ld_caseCB->setCurrentIndex(0);
+  ld_patternSB->setValue(1);
   ld_sizeE->setText(QStringLiteral("0"));
   SetScrollPos(ld_sizeSB, 0);
   ld_lengthE->setText(QStringLiteral("0"));

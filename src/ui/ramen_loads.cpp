@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <initializer_list>
 
@@ -22,7 +23,17 @@ LoadCase ChosenCase(const QComboBox* choice) {
   return item >= 0 && item < static_cast<int>(std::size(kLoadCaseItems)) ? kLoadCaseItems[item] : LoadCase::None;
 }
 
+// The pattern chosen in the form; 1 for a case without patterns.
+int ChosenPattern(const QComboBox* choice, const QSpinBox* pattern) {
+  return HasPatterns(ChosenCase(choice)) ? pattern->value() : 1;
+}
+
 }  // namespace
+
+// The pattern number belongs to the cases that have patterns (not G, not 未分類).
+void TForm1::ShowPatternChoice() {
+  ld_patternSB->setEnabled(HasPatterns(ChosenCase(ld_caseCB)));
+}
 
 void TForm1::SetTonLabel() {
   const bool distributed = ld_kindRG->ItemIndex() == TLoadObject::kDistributed;
@@ -143,7 +154,9 @@ void TForm1::ld_addBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  if (!FModel->AddLoad(*FScratchLoad, ChosenCase(ld_caseCB))) throw CommandAborted("荷重を追加できませんでした。");
+  if (!FModel->AddLoad(*FScratchLoad, ChosenCase(ld_caseCB), ChosenPattern(ld_caseCB, ld_patternSB))) {
+    throw CommandAborted("荷重を追加できませんでした。");
+  }
   DesignChanged();
   FillLoadList();
   Redraw();
@@ -158,13 +171,14 @@ void TForm1::ld_changeBClick(QObject*) {
   }
   QString name;
   LoadFromForm(*FScratchLoad, name);
-  std::vector<std::pair<TLoadObject, LoadCase>> loads;
+  std::vector<std::tuple<TLoadObject, LoadCase, int>> loads;
   for (int i = 0; i < FModel->GetLoadCount(); ++i) {
     loads.emplace_back(i == row ? *FScratchLoad : FModel->GetLoad(i),
-                       i == row ? ChosenCase(ld_caseCB) : FModel->GetLoadCase(i));
+                       i == row ? ChosenCase(ld_caseCB) : FModel->GetLoadCase(i),
+                       i == row ? ChosenPattern(ld_caseCB, ld_patternSB) : FModel->GetLoadPattern(i));
   }
   FModel->ClearLoads();
-  for (auto& [load, loadCase] : loads) FModel->AddLoad(load, loadCase);
+  for (auto& [load, loadCase, pattern] : loads) FModel->AddLoad(load, loadCase, pattern);
   DesignChanged();
   FillLoadList();
   FFillingLoadList = true;
@@ -233,7 +247,7 @@ void TForm1::FillLoadList() {
   // A load with a case starts with its letter, e.g. "[W] 風圧力  …". The list is narrow:
   // the tool tip has the whole row, with the kind, the direction and the case in words.
   for (int i = 0; i < FModel->GetLoadCount(); ++i) {
-    const std::string letter = LoadCaseLetter(FModel->GetLoadCase(i));
+    const std::string letter = LoadCaseMark(FModel->GetLoadCase(i), FModel->GetLoadPattern(i));
     const QString label = (letter.empty() ? QString() : QStringLiteral("[") + U(letter) + QStringLiteral("] ")) +
                           U(LoadListLabel(*FModel, i));
     auto* item = new QListWidgetItem(label, ld_listLB);
@@ -274,6 +288,7 @@ void TForm1::FillLoadForm(int index) {
   ld_nameE->setText(U(load.Getname()));
   const auto item = std::find(std::begin(kLoadCaseItems), std::end(kLoadCaseItems), FModel->GetLoadCase(index));
   ld_caseCB->setCurrentIndex(item == std::end(kLoadCaseItems) ? 0 : static_cast<int>(item - std::begin(kLoadCaseItems)));
+  ld_patternSB->setValue(FModel->GetLoadPattern(index));
   ld_kindRG->SetItemIndex(load.GetKind());
   ld_positionRG->SetItemIndex(load.GetPosition());
   ShowLoadKind();

@@ -7,6 +7,7 @@
 
 #include "gfx/print_sheet.h"
 #include "report/frame_drawing.h"
+#include "report/report.h"
 
 namespace fremoa {
 
@@ -78,6 +79,13 @@ void TForm1::Calculate(bool withValues) {
   Memo1->setPalette(QPalette());
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
+  // Loads left out of every combination are said at once, not only on the sheet.
+  const std::vector<std::string> notice = UnclassifiedNotice(*FModel);
+  if (!notice.empty()) {
+    std::string joined = "注意: ";
+    for (const std::string& n : notice) joined += n;
+    statusBar()->showMessage(U(joined));
+  }
 }
 
 void TForm1::DrawCalculationPicture() {

@@ -3,6 +3,7 @@
 // entered on the other side of the frame, and against a portal worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -283,6 +284,80 @@ TEST(DesignStates, OnlyTheCombinationsTheCasesCallFor) {
   ASSERT_EQ(none.states.size(), 1u);
   ExpectSum(none.states[0].result, {{1.0, Analyse(FrameOf(*p)).total}}, "未分類");
   EXPECT_EQ(none.CheckedStates().front(), &none.states[0]);
+}
+
+// Patterns: each state formed per pattern is the factored sum of exactly the loads its
+// name selects, each analysed on its own. The selection is read from the name's marks
+// ("S2", "W1"): a case without a mark takes all its loads. 全荷重 keeps every load.
+TEST(DesignStates, APatternStateIsTheSumOfItsPatternsLoads) {
+  for (bool heavySnow : {false, true}) {
+    SCOPED_TRACE(heavySnow ? "多雪区域" : "一般");
+    auto g = test::Gable(1200, 400, 600, 8000, 12000);
+    Add(*g, L::kDistributed, 1500, 0, 1200, L::kBeam, "G屋根");
+    Add(*g, L::kDistributed, 2000, 0, 1200, L::kBeam, "S全面");
+    Add(*g, L::kDistributed, 2600, 0, 600, L::kBeam, "S左半分");
+    Add(*g, L::kDistributed, 900, 0, 400, L::kLeftColumn, "W壁");
+    Add(*g, L::kDistributed, -500, 400, 600, L::kLeftColumn, "W屋根");
+    Add(*g, L::kConcentrated, 4000, 450, 450, L::kBeam, "P吊り");
+    Add(*g, L::kConcentrated, 3000, 300, 300, L::kBeam, "未分類");
+    const std::pair<LoadCase, int> given[] = {{LoadCase::G, 1}, {LoadCase::S, 1}, {LoadCase::S, 2},
+                                              {LoadCase::W, 1}, {LoadCase::W, 2},
+                                              // one pattern, numbered 3: no mark
+                                              {LoadCase::P, 3}, {LoadCase::None, 1}};
+    for (int i = 0; i < 7; ++i) {
+      g->SetLoadCase(i, given[i].first);
+      g->SetLoadPattern(i, given[i].second);
+    }
+    g->SetHeavySnow(heavySnow);
+    const DesignStates states = AnalyseStates(*g);
+    const std::vector<std::string> names = Names(states);
+    for (const char* name : {"短期 積雪時 S1", "短期 積雪時 S2", "短期 暴風時 W2 右から"}) {
+      EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+    if (heavySnow) {
+      EXPECT_NE(std::find(names.begin(), names.end(), "短期 暴風時 積雪 S2 W1 左から"), names.end());
+      // 全荷重, 長期 常時, 長期 積雪時 ×2, 短期 積雪時 ×2, 暴風時 ×4, 暴風時 積雪 ×8
+      EXPECT_EQ(states.states.size(), 1u + 1 + 2 + 2 + 4 + 8);
+    } else {
+      EXPECT_EQ(states.states.size(), 1u + 1 + 2 + 4);
+    }
+
+    auto alone = [&](int i, bool mirrored) {
+      auto m = test::Gable(1200, 400, 600, 8000, 12000);
+      L load = mirrored ? MirrorLoad(*g, g->GetLoad(i)) : g->GetLoad(i);
+      EXPECT_TRUE(m->AddLoad(load));
+      return Analyse(FrameOf(*m)).total;
+    };
+    std::vector<std::pair<double, Result>> every;
+    for (int i = 0; i < g->GetLoadCount(); ++i) every.emplace_back(1.0, alone(i, false));
+    ExpectSum(states.states[0].result, every, "全荷重");
+
+    for (std::size_t n = 1; n < states.states.size(); ++n) {
+      const DesignState& s = states.states[n];
+      std::vector<std::pair<double, Result>> parts;
+      std::string taken;
+      for (int i = 0; i < g->GetLoadCount(); ++i) {
+        const LoadCase c = g->GetLoadCase(i);
+        if (c == LoadCase::None) continue;
+        const double f = s.factors[static_cast<std::size_t>(c) - 1];
+        if (f == 0.0) continue;
+        const std::string letter = LoadCaseLetter(c);
+        bool marked = false, selected = false;
+        for (int p = 1; p <= 9; ++p) {
+          const std::string mark = " " + letter + std::to_string(p);
+          if ((s.name + " ").find(mark + " ") != std::string::npos) {
+            marked = true;
+            selected = p == g->GetLoadPattern(i);
+          }
+        }
+        if (marked && !selected) continue;
+        taken += g->GetLoad(i).Getname() + " ";
+        parts.emplace_back(f, alone(i, s.mirrored && (c == LoadCase::W || c == LoadCase::K)));
+      }
+      SCOPED_TRACE(s.name + ": " + taken);
+      ExpectSum(s.result, parts, s.name);
+    }
+  }
 }
 
 }  // namespace

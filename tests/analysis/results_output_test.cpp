@@ -172,7 +172,9 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
 // One entry per combination and direction, named as on the sheet, with the non-zero
 // factors and the direction; the 多雪区域 set writes 0.35 as it is.
 TEST(ResultsJson, CombinationEntries) {
+  // The example's cases without its patterns (APatternsEntries has those).
   auto model = LoadDesignFile(Example("gable20.rfd"));
+  for (int i = 0; i < model->GetLoadCount(); ++i) model->SetLoadPattern(i, 1);
   struct Entry {
     const char* name;
     const char* factors;
@@ -218,6 +220,48 @@ TEST(ResultsJson, CombinationEntries) {
           << want[e].name;
     }
   }
+}
+
+// Each load with a case gives its pattern; a combination formed per pattern gives the
+// patterns that select it, the others no "patterns" key; 未分類 loads beside classified
+// ones are listed by number.
+TEST(ResultsJson, PatternEntriesAndUnclassifiedLoads) {
+  auto model = LoadDesignFile(Example("gable20.rfd"));
+  const int last = model->GetLoadCount() - 1;
+  model->SetLoadCase(last, LoadCase::None);
+  model->SetHeavySnow(true);
+  const std::string text = ResultsJson(*model, analysis::AnalyseStates(*model));
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+  for (int i = 0; i < model->GetLoadCount(); ++i) {
+    const auto& l = j["loads"][static_cast<std::size_t>(i)];
+    if (i == last) {
+      EXPECT_EQ(l["pattern"], nullptr);
+    } else {
+      EXPECT_EQ(l["pattern"], model->GetLoadPattern(i)) << i;
+    }
+  }
+  EXPECT_EQ(j["loads"][2]["pattern"], 2);  // 積雪荷重（左半分）
+  EXPECT_EQ(j["unclassified"], Json::array({last + 1}));
+  int withPatterns = 0;
+  for (const auto& r : j["results"]) {
+    const std::string name = r["name"];
+    if (name == "短期 暴風時 積雪 P2 S3 左から") {
+      EXPECT_EQ(r["patterns"].dump(), R"({"P":2,"S":3})");
+      EXPECT_NE(text.find(R"("name":"短期 暴風時 積雪 P2 S3 左から","factors":{"G":1,"P":1,"S":0.35,"W":1},)"
+                          R"("patterns":{"P":2,"S":3},"mirrored":false)"),
+                std::string::npos);
+    }
+    if (r.contains("patterns")) ++withPatterns;
+  }
+  // P and S both have three patterns: every combination of the design is formed per pattern.
+  EXPECT_EQ(withPatterns + 1, static_cast<int>(j["results"].size()));
+
+  // Without 未分類 loads and without patterns, neither key.
+  for (int i = 0; i < model->GetLoadCount(); ++i) model->SetLoadPattern(i, 1);
+  model->SetLoadCase(last, LoadCase::K);
+  const Json plain = Json::parse(ResultsJson(*model, analysis::AnalyseStates(*model)));
+  EXPECT_FALSE(plain.contains("unclassified"));
+  for (const auto& r : plain["results"]) EXPECT_FALSE(r.contains("patterns")) << r["name"];
 }
 
 // The sheet's N and Q at the member ends are the JSON's values as the sheet prints them.

@@ -35,7 +35,7 @@ done
   "全荷重|長期|短期 暴風時 左から|短期 暴風時 右から|短期 地震時 左から|短期 地震時 右から|" ] ||
   fail "results portal: entries $(grep -o '"name":"[^"]*","\(factors\|reactions\)' portal.json)"
 grep -q '"heavy_snow":false,"results"' portal.json || fail "results portal: no heavy_snow"
-grep -q '"case":"W"}' portal.json || fail "results portal: no case on the loads"
+grep -q '"case":"W","pattern":1}' portal.json || fail "results portal: no case and pattern on the loads"
 # A design without cases: every load's case is null, and 全荷重 is the only entry.
 grep -q '"case":null' gable.json || fail "results gable: loads without case"
 [ "$(grep -o '"reactions"' gable.json | wc -l)" -eq 1 ] || fail "results gable: more than 全荷重"

@@ -9,6 +9,8 @@
 #include "frames/frametypes.h"
 #include "gable_support.h"
 #include "platform/errors.h"
+#include "platform/linefile.h"
+#include "temp_dir.h"
 
 namespace fremoa::test {
 namespace {
@@ -97,6 +99,21 @@ TEST(OpenDesign, UnknownCodesAndSectionsWithoutIxAreRefusedNamingTheLine) {
   } catch (const FileFormatError& e) {
     EXPECT_NE(std::string(e.what()).find("7 行目"), std::string::npos) << e.what();
   }
+}
+
+// A design written before cases had patterns (its case lines are letters alone) reads and
+// saves again to the same bytes, its cases unchanged and every pattern 1.
+TEST(OpenDesign, ADesignWithoutPatternNumbersSavesUnchanged) {
+  const std::string path = SourceDir() + "/examples/portal.rfd";
+  const std::string bytes = ReadFileBytes(path);
+  ASSERT_NE(bytes.find("\r\ncase,3,W\r\n"), std::string::npos);
+  auto m = LoadDesignFile(path);
+  ASSERT_TRUE(m);
+  for (int i = 0; i < m->GetLoadCount(); ++i) EXPECT_EQ(m->GetLoadPattern(i), 1) << i;
+  EXPECT_EQ(m->GetLoadCase(2), LoadCase::W);
+  TempDir dir;
+  m->SaveToFile(dir.File("again.rfd"));
+  EXPECT_EQ(ReadFileBytes(dir.File("again.rfd")), bytes);
 }
 
 }  // namespace

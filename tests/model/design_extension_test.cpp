@@ -82,6 +82,34 @@ TEST(DesignExtension, RoundTrip) {
   }
 }
 
+// A pattern number is written after the letter when it is not 1, and read back with the
+// case; "S1" reads as "S" and is written as "S".
+TEST(DesignExtension, PatternsRoundTrip) {
+  TestFrame m;
+  Fill(m, "GSSWK-P");
+  m.SetLoadPattern(1, 1);
+  m.SetLoadPattern(2, 2);
+  m.SetLoadPattern(3, 9);
+  m.SetLoadPattern(5, 3);  // 未分類: no pattern, no line
+  m.SetLoadPattern(6, 2);
+  const Lines block = WriteDesignExtension(m, {});
+  EXPECT_EQ(block, (Lines{"FremoaExtension,1", "case,1,G", "case,2,S", "case,3,S2", "case,4,W9", "case,5,K",
+                          "case,7,P2"}));
+  TestFrame back;
+  Fill(back, "-------");
+  ApplyDesignExtension(ParseDesignExtension(block, 7, 40), back);
+  EXPECT_EQ(Cases(back), "GSSWK-P");
+  std::string patterns;
+  for (int i = 0; i < back.GetLoadCount(); ++i) patterns += std::to_string(back.GetLoadPattern(i));
+  EXPECT_EQ(patterns, "1129112");
+  EXPECT_EQ(WriteDesignExtension(back, {}), block);
+
+  const DesignExtension one = ParseDesignExtension({"FremoaExtension,1", "case,2,S1"}, 2, 40);
+  EXPECT_EQ(one.patterns, (std::vector<int>{1, 1}));
+  ApplyDesignExtension(one, back);
+  EXPECT_EQ(WriteDesignExtension(back, {}), (Lines{"FremoaExtension,1", "case,2,S"}));
+}
+
 TEST(DesignExtension, ReadsWhatItDoesNotWrite) {
   // heavy_snow,0 and cases in any order are read; the block written again is the tidy one.
   const Lines block = {"FremoaExtension,1", "case,3,K", "heavy_snow,0", "case,1,P"};
@@ -119,6 +147,15 @@ TEST(DesignExtension, RefusesNamingTheLine) {
       {{"FremoaExtension,1", "heavy_snow,yes"}, 31, "heavy_snow,1"},
       {{"FremoaExtension,1", "heavy_snow"}, 31, "項目名"},
       {{"FremoaExtension,1", "heavy_snow,1", "heavy_snow,1"}, 32, "多雪区域の行が 2 度"},
+      // Pattern numbers: one digit 1 to 9 after P, S, W or K; G has none.
+      {{"FremoaExtension,1", "case,2,G2"}, 31, "固定荷重 G にはパターン番号を付けられません（「G2」）"},
+      {{"FremoaExtension,1", "case,2,G1"}, 31, "固定荷重 G にはパターン番号"},
+      {{"FremoaExtension,1", "case,2,S0"}, 31, "種別「S0」のパターン番号は 1 から 9 までの数字 1 文字です"},
+      {{"FremoaExtension,1", "case,2,S10"}, 31, "「S10」のパターン番号は 1 から 9"},
+      {{"FremoaExtension,1", "case,2,S02"}, 31, "「S02」のパターン番号は 1 から 9"},
+      {{"FremoaExtension,1", "case,2,Wx"}, 31, "「Wx」のパターン番号は 1 から 9"},
+      {{"FremoaExtension,1", "case,2,K-1"}, 31, "「K-1」のパターン番号は 1 から 9"},
+      {{"FremoaExtension,1", "case,2,2S"}, 31, "種別「2S」はありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block.empty() ? std::string("(nothing)") : c.block.back());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/combinations.h"
@@ -217,6 +218,125 @@ TEST(Combinations, TermsOfAModel) {
   // Without any case, the same loads give no combination at all.
   for (int i = 0; i < m.GetLoadCount(); ++i) m.SetLoadCase(i, LoadCase::None);
   EXPECT_TRUE(MakeCombinations(m).empty());
+}
+
+// ---- patterns --------------------------------------------------------------------
+
+// Pattern numbers by case letter, e.g. {"G", ""}, {"S", "12"}: the numbers the case's loads carry.
+std::array<std::vector<int>, 5> Patterns(const std::vector<std::pair<char, std::string>>& given) {
+  std::array<std::vector<int>, 5> out;
+  for (const auto& [letter, numbers] : given) {
+    auto& list = out[static_cast<std::size_t>(*LoadCaseFromLetter(std::string(1, letter))) - 1];
+    for (char n : numbers) list.push_back(n - '0');
+  }
+  return out;
+}
+
+// "name GPSWK-patterns", e.g. "短期 積雪時 S2 00200".
+std::vector<std::string> NamesAndPatterns(const std::vector<LoadCombination>& all) {
+  std::vector<std::string> out;
+  for (const LoadCombination& c : all) {
+    std::string p;
+    for (int n : c.patterns) p += std::to_string(n);
+    out.push_back(c.name + " " + p);
+  }
+  return out;
+}
+
+TEST(Combinations, FormedOncePerPattern) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<char, std::string>> patterns;
+    bool heavySnow;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"snow in two patterns", {{'G', "1"}, {'S', "12"}, {'W', "1"}}, false,
+       {"長期 00000", "短期 積雪時 S1 00100", "短期 積雪時 S2 00200", "短期 暴風時 左から 00000",
+        "短期 暴風時 右から 00000"}},
+      // The mark goes before the direction; each pattern gives both directions.
+      {"wind in two patterns", {{'G', "1"}, {'W', "13"}}, false,
+       {"長期 00000", "短期 暴風時 W1 左から 00010", "短期 暴風時 W1 右から 00010",
+        "短期 暴風時 W3 左から 00030", "短期 暴風時 W3 右から 00030"}},
+      // Two cases with patterns in one combination: every pairing, marks in case order,
+      // the later case running fastest. 地震時 keeps 0.35 S and so its snow patterns.
+      {"snow and wind in the heavy-snow region", {{'G', "1"}, {'S', "12"}, {'W', "12"}, {'K', "1"}}, true,
+       {"長期 常時 00000", "長期 積雪時 S1 00100", "長期 積雪時 S2 00200", "短期 積雪時 S1 00100",
+        "短期 積雪時 S2 00200", "短期 暴風時 W1 左から 00010", "短期 暴風時 W1 右から 00010",
+        "短期 暴風時 W2 左から 00020", "短期 暴風時 W2 右から 00020",
+        "短期 暴風時 積雪 S1 W1 左から 00110", "短期 暴風時 積雪 S1 W1 右から 00110",
+        "短期 暴風時 積雪 S1 W2 左から 00120", "短期 暴風時 積雪 S1 W2 右から 00120",
+        "短期 暴風時 積雪 S2 W1 左から 00210", "短期 暴風時 積雪 S2 W1 右から 00210",
+        "短期 暴風時 積雪 S2 W2 左から 00220", "短期 暴風時 積雪 S2 W2 右から 00220",
+        "短期 地震時 S1 左から 00100", "短期 地震時 S1 右から 00100", "短期 地震時 S2 左から 00200",
+        "短期 地震時 S2 右から 00200"}},
+      // 積載荷重 is in every combination: 長期 too is formed per pattern.
+      {"live load in two patterns", {{'P', "12"}, {'S', "1"}}, false,
+       {"長期 P1 01000", "長期 P2 02000", "短期 積雪時 P1 01000", "短期 積雪時 P2 02000"}},
+      // One pattern, whatever its number, is no choice: no mark, every load of the case.
+      {"one pattern numbered 3", {{'G', "1"}, {'S', "3"}}, false, {"長期 00000", "短期 積雪時 00000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<LoadCombination> all = MakeCombinations(Patterns(c.patterns), c.heavySnow);
+    EXPECT_EQ(NamesAndPatterns(all), c.want);
+    // The factors and the term come with the name, whatever the pattern.
+    for (const LoadCombination& comb : all) {
+      if (comb.name.rfind("短期 暴風時 積雪 ", 0) == 0) {
+        EXPECT_EQ(comb.factors[2], 0.35) << comb.name;
+      }
+      if (comb.name.rfind("長期 積雪時 ", 0) == 0) {
+        EXPECT_EQ(comb.factors[2], 0.7) << comb.name;
+      }
+      EXPECT_EQ(comb.longTerm, comb.name.rfind("長期", 0) == 0) << comb.name;
+    }
+  }
+}
+
+TEST(Combinations, APatternTakesOnlyItsLoadsOfTheCase) {
+  TestFrame m;
+  auto load = Load("x");
+  m.AddLoad(load, LoadCase::G);        // 0
+  m.AddLoad(load, LoadCase::S);        // 1: pattern 1
+  m.AddLoad(load, LoadCase::S, 2);     // 2
+  m.AddLoad(load, LoadCase::S, 2);     // 3
+  m.AddLoad(load, LoadCase::W, 4);     // 4: wind has one pattern only: no mark
+  m.AddLoad(load);                     // 5: 未分類
+  std::vector<std::string> summary;
+  for (const LoadCombination& c : MakeCombinations(m)) {
+    std::string s = c.name + ":";
+    for (const CombinationTerm& t : TermsOf(c, m)) s += " " + std::to_string(t.load) + (t.mirrored ? "m" : "");
+    summary.push_back(s);
+  }
+  EXPECT_EQ(summary, (std::vector<std::string>{"長期: 0", "短期 積雪時 S1: 0 1", "短期 積雪時 S2: 0 2 3",
+                                               "短期 暴風時 左から: 0 4", "短期 暴風時 右から: 0 4m"}));
+}
+
+TEST(LoadCases, PatternsStayWithTheirLoads) {
+  TestFrame m;
+  auto a = Load("a");
+  ASSERT_TRUE(m.AddLoad(a, LoadCase::S, 3));
+  ASSERT_TRUE(m.AddLoad(a, LoadCase::W, 2));
+  ASSERT_TRUE(m.AddLoad(a, LoadCase::G));
+  EXPECT_EQ(m.GetLoadPattern(0), 3);
+  m.DeleteLoad(0);
+  EXPECT_EQ(m.GetLoadPattern(0), 2);
+  ASSERT_TRUE(m.AddLoad(a, LoadCase::P));  // the freed slot holds no stale pattern
+  EXPECT_EQ(m.GetLoadPattern(2), 1);
+  // A case without patterns has pattern 1 whatever was set; the number comes back with a
+  // case that has them.
+  m.SetLoadPattern(1, 5);
+  EXPECT_EQ(m.GetLoadPattern(1), 1);
+  m.SetLoadCase(1, LoadCase::K);
+  EXPECT_EQ(m.GetLoadPattern(1), 5);
+  for (int bad : {0, 10, -1}) {
+    EXPECT_THROW(m.SetLoadPattern(0, bad), IndexError) << bad;
+    EXPECT_THROW(m.AddLoad(a, LoadCase::S, bad), IndexError) << bad;
+  }
+  EXPECT_EQ(m.GetLoadCount(), 3);
+  EXPECT_THROW(m.GetLoadPattern(3), IndexError);
+  EXPECT_EQ(LoadCaseMark(LoadCase::S, 2), "S2");
+  EXPECT_EQ(LoadCaseMark(LoadCase::S, 1), "S");
+  EXPECT_EQ(LoadCaseMark(LoadCase::G, 2), "G");
 }
 
 }  // namespace

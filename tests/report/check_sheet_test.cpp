@@ -2,12 +2,14 @@
 // and the one line it ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "check/frame_check.h"
 #include "frames/mongata_pin.h"
+#include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "platform/cp932.h"
 #include "platform/linefile.h"
@@ -115,6 +117,69 @@ TEST(CheckSheet, SummaryLine) {
     f.members = c.members;
     EXPECT_EQ(CheckSummaryLine(f), c.line);
   }
+  // Loads left out of the check: never "OK", the largest ratio as before; a failure stays NG.
+  check::FrameCheck f;
+  f.unclassifiedLoads = true;
+  f.members = cases[0].members;
+  EXPECT_EQ(CheckSummaryLine(f), "断面検定: 未分類の荷重があります（最大検定比 0.74 左柱 短期 暴風時 左から）");
+  f.members = cases[2].members;
+  EXPECT_EQ(CheckSummaryLine(f), "断面検定: 未分類の荷重があります（最大検定比 0.30 左柱 長期）、対象外: 梁");
+  f.members = cases[1].members;
+  EXPECT_EQ(CheckSummaryLine(f), cases[1].line);
+}
+
+// A hoist left 未分類 beside classified loads: the sheet starts by naming it, the check
+// leaves it out (the ratio is that of the design without it) and cannot say OK.
+TEST(CheckSheet, UnclassifiedLoadBesideClassifiedOnes) {
+  const auto sheetOf = [](bool hoist, LoadCase hoistCase) {
+    auto m = std::make_unique<Tmongata_pin>();
+    m->SetWidth(600);
+    m->SetHeight(300);
+    m->SetBeam(Section(kH200));
+    m->SetColumn(Section(kH200));
+    CheckSettings s;
+    s.lengths["beam"].lb = 100;
+    m->SetCheckSettings(s);
+    std::string line;
+    TLoadObject load;
+    MakeLoadLine("屋根", TLoadObject::kDistributed, {1000}, {0, 600}, TLoadObject::kBeam, line);
+    load.SetStrings(line);
+    EXPECT_TRUE(m->AddLoad(load, LoadCase::G));
+    if (hoist) {
+      MakeLoadLine("ホイスト", TLoadObject::kConcentrated, {20000}, {300}, TLoadObject::kBeam, line);
+      load.SetStrings(line);
+      EXPECT_TRUE(m->AddLoad(load, hoistCase, 2));
+    }
+    m->Calculate();
+    std::string sheet;
+    m->BuildReport(true, sheet);
+    return Lines(sheet);
+  };
+  const std::vector<std::string> without = sheetOf(false, LoadCase::None);
+  const std::vector<std::string> left = sheetOf(true, LoadCase::None);
+  const std::vector<std::string> counted = sheetOf(true, LoadCase::P);
+  ASSERT_GE(left.size(), 3u);
+  EXPECT_EQ(left[0], "▼注意");
+  EXPECT_EQ(left[1], "荷重 2「ホイスト」は未分類です。どの荷重の組合せにも断面検定にも入りません（全荷重にだけ入ります）。");
+  EXPECT_EQ(left[2], "");
+  EXPECT_EQ(left[3], "▼建物の大きさ");
+  EXPECT_EQ(without.front(), "▼建物の大きさ");
+  EXPECT_EQ(counted.front(), "▼建物の大きさ");
+
+  const std::string ok = "断面検定: すべて OK";
+  ASSERT_EQ(without.back().rfind(ok, 0), 0u) << without.back();
+  EXPECT_EQ(left.back(), "断面検定: 未分類の荷重があります" + without.back().substr(ok.size()));
+  // Classified, the hoist counts: a larger ratio, and OK again.
+  EXPECT_EQ(counted.back().rfind(ok, 0), 0u) << counted.back();
+  EXPECT_NE(counted.back(), without.back());
+  // The load list's case column names the pattern when it is not 1; a single pattern
+  // forms no extra combination.
+  const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has(counted, "ホイスト,集中荷重,梁,20.000 [kN],3.000,3.000,下向き,積載荷重 P2"));
+  EXPECT_TRUE(has(counted, "屋根,等分布荷重,梁,1.000 [kN/m],0.000,6.000,下向き,固定荷重 G"));
+  EXPECT_TRUE(has(left, "ホイスト,集中荷重,梁,20.000 [kN],3.000,3.000,下向き,未分類"));
 }
 
 TEST(CheckSheet, SectionOutsideTheCheckAndTheWholeSheet) {

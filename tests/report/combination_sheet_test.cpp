@@ -144,8 +144,11 @@ TEST(CombinationSheet, OnlyWithCases) {
   const std::vector<std::string> table = Block(sheet, "▼荷重の組合せ");
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[2].rfind("長期,3.6,3.6,", 0), 0u) << table[2];
-  // Everything before the load list, and the force blocks of all loads, stay as they were.
-  EXPECT_EQ(sheet.substr(0, sheet.find("▼荷重一覧")), plain.substr(0, plain.find("▼荷重一覧")));
+  // Everything before the load list, and the force blocks of all loads, stay as they were,
+  // behind the notice on the load left out that now begins the sheet.
+  const std::string notice =
+      "▼注意\r\n荷重 2「風」は未分類です。どの荷重の組合せにも断面検定にも入りません（全荷重にだけ入ります）。\r\n\r\n";
+  EXPECT_EQ(sheet.substr(0, sheet.find("▼荷重一覧")), notice + plain.substr(0, plain.find("▼荷重一覧")));
   EXPECT_EQ(Block(sheet, "▼軸方向力・せん断力"), Block(plain, "▼軸方向力・せん断力"));
   EXPECT_EQ(Block(sheet, "▼たわみ"), Block(plain, "▼たわみ"));
 }

@@ -73,5 +73,21 @@ TEST(LoadListLabel, NamesTheMemberAsTheSheetDoes) {
   }
 }
 
+// The row's detail names the case, with its pattern when that is not 1.
+TEST(LoadListDetail, NamesThePatternWhenNotOne) {
+  std::unique_ptr<TBaseRamen> m = CreateFrame(kPortalFrame);
+  m->SetWidth(1000);
+  std::string line;
+  MakeLoadLine("雪", L::kDistributed, {1000}, {0, 1000}, L::kBeam, line);
+  TLoadObject load;
+  load.SetStrings(line);
+  ASSERT_TRUE(m->AddLoad(load, LoadCase::S, 2));
+  ASSERT_TRUE(m->AddLoad(load, LoadCase::S));
+  ASSERT_TRUE(m->AddLoad(load));
+  EXPECT_EQ(LoadListDetail(*m, 0), "等分布荷重・下向き・積雪荷重 S2");
+  EXPECT_EQ(LoadListDetail(*m, 1), "等分布荷重・下向き・積雪荷重");
+  EXPECT_EQ(LoadListDetail(*m, 2), "等分布荷重・下向き・未分類");
+}
+
 }  // namespace
 }  // namespace fremoa

@@ -1,6 +1,10 @@
 // Load cases in the window: the case choice of the load form and the list, the 多雪区域
 // box, the 表示 choice of combinations, and both kept in the design file.
 #include <QCheckBox>
+#include <QSpinBox>
+#include <QStatusBar>
+
+#include <utility>
 
 #include "gfx/qimage_canvas.h"
 #include "model/combinations.h"
@@ -118,6 +122,50 @@ TEST_F(LoadCasesTest, TheShowChoiceListsTheCombinationsAndDrawsTheChosenOne) {
   form_->ld_deleteB->click();
   EXPECT_EQ(Shown(), (QStringList{U("全荷重"), U("長期 常時")}));
   EXPECT_EQ(form_->base_showCB->currentText(), U("全荷重"));
+}
+
+// The pattern choice beside the case: enabled only for a case that has patterns, kept with
+// the load through the list and the file, and splitting the combinations; the notice on
+// a load left 未分類 appears after the calculation and goes when the load has a case.
+TEST_F(LoadCasesTest, PatternsAndTheUnclassifiedNotice) {
+  MakeDesign();
+  for (const auto& [item, enabled] : {std::pair{kNone, false}, {kG, false}, {kP, true}, {kW, true}}) {
+    form_->ld_caseCB->setCurrentIndex(item);
+    EXPECT_EQ(form_->ld_patternSB->isEnabled(), enabled) << item;
+  }
+  form_->ld_patternSB->setValue(2);
+  AddCaseLoad("w2", kW, 0, 2, 4, 100);
+  ASSERT_EQ(form_->Model()->GetLoadCount(), 4);
+  EXPECT_EQ(form_->Model()->GetLoadPattern(3), 2);
+  EXPECT_EQ(form_->Model()->GetLoadPattern(1), 1);
+  EXPECT_TRUE(LoadRows()[3].startsWith(U("[W2] w2  "))) << LoadRows()[3].toStdString();
+  EXPECT_TRUE(Shown().contains(U("短期 暴風時 W2 右から")));
+  EXPECT_TRUE(Shown().contains(U("短期 暴風時 W1 左から")));
+  Select(form_->ld_listLB, 1, true);
+  EXPECT_EQ(form_->ld_patternSB->value(), 1);
+  Select(form_->ld_listLB, 3, true);
+  EXPECT_EQ(form_->ld_patternSB->value(), 2);
+
+  form_->Button1->click();
+  const QString notice = form_->statusBar()->currentMessage();
+  EXPECT_TRUE(notice.contains(U("荷重 3「x」は未分類です。どの荷重の組合せにも断面検定にも入りません"))) << notice.toStdString();
+
+  rec_.paths.push_back(QString::fromStdString(dir_.File("patterns.rfd")));
+  form_->SaveAs1->trigger();
+  form_->New1->trigger();
+  EXPECT_EQ(form_->ld_patternSB->value(), 1);
+  OpenDesign(dir_.File("patterns.rfd"));
+  ASSERT_EQ(form_->Model()->GetLoadCount(), 4);
+  EXPECT_EQ(form_->Model()->GetLoadPattern(3), 2);
+  EXPECT_EQ(Shown(), Expected());
+
+  // The 未分類 load given a case: no notice after the next calculation.
+  Select(form_->ld_listLB, 2, true);
+  form_->ld_caseCB->setCurrentIndex(kP);
+  form_->ld_changeB->click();
+  EXPECT_EQ(form_->Model()->GetLoadPattern(3), 2);  // the others keep their patterns
+  form_->Button1->click();
+  EXPECT_FALSE(form_->statusBar()->currentMessage().contains(U("未分類")));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ DesignStates AnalyseStates(const TBaseRamen& model) {
     s.longTerm = c.longTerm;
     s.mirrored = c.mirrored;
     s.factors = c.factors;
+    s.patterns = c.patterns;
     terms.clear();
     for (const CombinationTerm& t : termsOf[n]) {
       const std::size_t i = static_cast<std::size_t>(t.load);

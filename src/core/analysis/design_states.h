@@ -22,6 +22,7 @@ struct DesignState {
   bool longTerm = true;      // 長期 or 短期 (the sum of every load counts as 長期)
   bool mirrored = false;     // W and K loads taken as their mirror images
   std::array<double, 5> factors{};  // G, P, S, W, K (all 1 for 全荷重)
+  std::array<int, 5> patterns{};    // the pattern each case is taken in; 0: all its loads
   Result result;
 };
 

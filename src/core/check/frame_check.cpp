@@ -173,6 +173,7 @@ FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& ds)
   const std::vector<const analysis::DesignState*> states = ds.CheckedStates();
   for (const analysis::DesignState* s : states) out.states.push_back(s->name);
   out.totalAsLongTerm = states.size() == 1 && states.front()->isTotal;
+  out.unclassifiedLoads = !model.UnclassifiedLoads().empty();
 
   const CheckSettings& settings = model.GetCheckSettings();
   const analysis::Frame& frame = ds.frame;

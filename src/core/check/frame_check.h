@@ -84,6 +84,7 @@ struct FrameCheck {
   std::vector<MemberCheck> members;  // in the frame's order
   std::vector<std::string> states;   // the names of the states checked
   bool totalAsLongTerm = false;      // no combinations: 全荷重 was checked as long-term
+  bool unclassifiedLoads = false;    // some loads are 未分類 beside classified ones: unchecked
   // The checked member with the largest ratio; nullptr when none was checked.
   const MemberCheck* Governing() const;
   // Every checked member Ok (members outside the check do not count).

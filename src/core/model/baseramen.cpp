@@ -208,12 +208,23 @@ const TLoadObject& TBaseRamen::GetLoad(int i) const {
 
 bool TBaseRamen::AddLoad(TLoadObject& load) { return AddLoad(load, LoadCase::None); }
 
-bool TBaseRamen::AddLoad(TLoadObject& load, LoadCase loadCase) {
+namespace {
+void CheckPattern(int pattern) {
+  if (pattern < 1 || pattern > kMaxLoadPattern) {
+    throw IndexError("パターン番号 " + std::to_string(pattern) + " は範囲外です（1 から " +
+                     std::to_string(kMaxLoadPattern) + " まで）。");
+  }
+}
+}  // namespace
+
+bool TBaseRamen::AddLoad(TLoadObject& load, LoadCase loadCase, int pattern) {
+  CheckPattern(pattern);
   if (FLoadCount >= kMaxLoads) return false;
   auto copy = std::make_unique<TLoadObject>();
   copy->SetStrings(load.GetStrings());
   FLoads[static_cast<std::size_t>(FLoadCount)] = std::move(copy);
   FLoadCases[static_cast<std::size_t>(FLoadCount)] = loadCase;
+  FLoadPatterns[static_cast<std::size_t>(FLoadCount)] = pattern;
   ++FLoadCount;
   ClampLoads();
   return true;
@@ -228,12 +239,16 @@ void TBaseRamen::DeleteLoad(int i) {
   const auto firstCase = FLoadCases.begin() + i;
   std::rotate(firstCase, firstCase + 1, FLoadCases.begin() + FLoadCount);
   FLoadCases[static_cast<std::size_t>(FLoadCount - 1)] = LoadCase::None;
+  const auto firstPattern = FLoadPatterns.begin() + i;
+  std::rotate(firstPattern, firstPattern + 1, FLoadPatterns.begin() + FLoadCount);
+  FLoadPatterns[static_cast<std::size_t>(FLoadCount - 1)] = 1;
   --FLoadCount;
 }
 
 void TBaseRamen::ClearLoads() {
   for (auto& load : FLoads) load.reset();
   FLoadCases.fill(LoadCase::None);
+  FLoadPatterns.fill(1);
   FLoadCount = 0;
   LoadsReplaced();
 }
@@ -246,6 +261,25 @@ LoadCase TBaseRamen::GetLoadCase(int i) const {
 void TBaseRamen::SetLoadCase(int i, LoadCase loadCase) {
   GetLoad(i);
   FLoadCases[static_cast<std::size_t>(i)] = loadCase;
+}
+
+int TBaseRamen::GetLoadPattern(int i) const {
+  return HasPatterns(GetLoadCase(i)) ? FLoadPatterns[static_cast<std::size_t>(i)] : 1;
+}
+
+void TBaseRamen::SetLoadPattern(int i, int pattern) {
+  GetLoad(i);
+  CheckPattern(pattern);
+  FLoadPatterns[static_cast<std::size_t>(i)] = pattern;
+}
+
+std::vector<int> TBaseRamen::UnclassifiedLoads() const {
+  std::vector<int> out;
+  if (!HasLoadCases()) return out;
+  for (int i = 0; i < FLoadCount; ++i) {
+    if (FLoadCases[static_cast<std::size_t>(i)] == LoadCase::None) out.push_back(i);
+  }
+  return out;
 }
 
 bool TBaseRamen::HasLoadCases() const {

@@ -203,9 +203,16 @@ class TBaseRamen {
   // Every load has a case, kept beside it: AddLoad gives a new load 未分類 unless it is
   // given one, and DeleteLoad and ClearLoads keep the cases with their loads. The getter
   // and setter raise IndexError outside the list.
-  bool AddLoad(TLoadObject& load, LoadCase loadCase);
+  bool AddLoad(TLoadObject& load, LoadCase loadCase, int pattern = 1);
   LoadCase GetLoadCase(int i) const;
   void SetLoadCase(int i, LoadCase loadCase);
+  // The pattern of a load within its case (see loadcase.h), kept beside the load like its
+  // case: 1 for a load whose case has no patterns (G, 未分類), whatever was set. The
+  // setter and AddLoad raise IndexError for a pattern outside 1..kMaxLoadPattern.
+  int GetLoadPattern(int i) const;
+  void SetLoadPattern(int i, int pattern);
+  // Loads left 未分類 while others have a case: they enter no combination and no check.
+  std::vector<int> UnclassifiedLoads() const;
   bool HasLoadCases() const;  // whether some load has a case other than 未分類
   // 多雪区域: the design stands where the snow region's combinations apply.
   bool GetHeavySnow() const { return FHeavySnow; }
@@ -248,6 +255,7 @@ class TBaseRamen {
   int FLoadCount = 0;
   std::array<std::unique_ptr<TLoadObject>, kMaxLoads> FLoads;
   std::array<LoadCase, kMaxLoads> FLoadCases{};  // aligned with FLoads; None past the last
+  std::array<int, kMaxLoads> FLoadPatterns{};     // aligned with FLoads; 1 past the last
   bool FHeavySnow = false;
   CheckSettings FCheckSettings;
 

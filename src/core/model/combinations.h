@@ -33,6 +33,19 @@
 // A combination keeps the factors the code gives it even where a case has no loads: the
 // values are the same, and the factors of a name never change. Loads left 未分類 in a
 // design where others have cases belong to no combination (only to 全荷重).
+//
+// Patterns: when the loads of a case that enters a combination carry more than one pattern
+// number (see loadcase.h), the combination is formed once per pattern number present, in
+// increasing order, and takes only that pattern's loads of the case. Its name gets, before
+// the direction, a blank and the case letter with the number: "短期 積雪時 S2",
+// "短期 暴風時 W2 右から", and "長期 P2" when 積載荷重 has patterns. When two cases of one
+// combination both have several patterns (積載 and snow in 短期 積雪時; snow and wind in
+// 多雪区域's 短期 暴風時 積雪), every pairing is formed, the marks in case order (P, S, W,
+// K) and the later case's patterns running fastest: "短期 暴風時 積雪 S1 W1 左から",
+// "… S1 W1 右から", "… S1 W2 左から", …, "… S2 W1 左から", …. A case whose loads all
+// have the same pattern number (1 or another) adds no mark and takes all its loads, so a
+// design without patterns keeps exactly the names above. 全荷重 stays the sum of every
+// load as entered, whatever its pattern.
 #pragma once
 
 #include <array>
@@ -50,9 +63,14 @@ struct LoadCombination {
   bool longTerm = false;   // 長期 (true) or 短期 (false): they have different allowable stresses
   bool mirrored = false;   // the W and K loads are taken mirrored ("右から")
   std::array<double, 5> factors{};  // G, P, S, W, K, in the order of kLoadCases
+  // The pattern each case is taken in, indexed as factors: 0 takes every load of the case
+  // (its loads have one pattern only), n only its loads of pattern n (the name says "Sn").
+  std::array<int, 5> patterns{};
 
   // The factor of a case's loads; 0 for 未分類.
   double Factor(LoadCase c) const;
+  // Whether a load of this case and pattern enters the combination (with a factor not 0).
+  bool Takes(LoadCase c, int pattern) const;
   // Whether a load of this case enters the combination as its mirror image.
   bool Mirrors(LoadCase c) const { return mirrored && ActsFromEitherSide(c) && Factor(c) != 0.0; }
 };
@@ -61,6 +79,11 @@ struct LoadCombination {
 // region given, in the order the sheet lists them: 長期 first, then 短期, each direction
 // "左から" before "右から".
 std::vector<LoadCombination> MakeCombinations(const std::array<bool, 5>& present, bool heavySnow);
+// The same for cases with patterns: patterns[k] lists the pattern numbers the loads of case
+// kLoadCases[k] carry, in increasing order (empty: the case is absent). A case with two or
+// more numbers forms its combinations once per number.
+std::vector<LoadCombination> MakeCombinations(const std::array<std::vector<int>, 5>& patterns,
+                                              bool heavySnow);
 // The combinations of a model: the cases its loads have and its 多雪区域 flag.
 std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model);
 
@@ -71,7 +94,8 @@ struct CombinationTerm {
   bool mirrored = false; // its mirror image is taken in its place
 };
 // The loads of the model that enter the combination, in the model's order; loads whose
-// factor is 0 (未分類 ones included) are left out.
+// factor is 0 (未分類 ones included) and loads of a pattern the combination does not take
+// are left out.
 std::vector<CombinationTerm> TermsOf(const LoadCombination& combination, const TBaseRamen& model);
 
 }  // namespace fremoa

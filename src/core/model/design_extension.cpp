@@ -98,6 +98,7 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
 
   DesignExtension ext;
   ext.cases.assign(static_cast<std::size_t>(loadCount < 0 ? 0 : loadCount), LoadCase::None);
+  ext.patterns.assign(ext.cases.size(), 1);
   std::vector<bool> caseGiven(ext.cases.size(), false);
   bool snowGiven = false;
   bool selfWeightGiven = false;
@@ -121,12 +122,25 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
         refuse(i, "荷重 " + std::to_string(number) + " はありません（荷重は " +
                       std::to_string(loadCount) + " 個）。");
       }
-      const std::optional<LoadCase> c = LoadCaseFromLetter(f[2]);
+      // The letter, then the pattern number when one is given.
+      const std::optional<LoadCase> c = LoadCaseFromLetter(f[2].substr(0, 1));
       if (!c) refuse(i, "荷重の種別「" + f[2] + "」はありません（G, P, S, W, K のどれかです）。");
+      const std::string numberText = f[2].substr(1);
+      int pattern = 1;
+      if (!numberText.empty()) {
+        if (!HasPatterns(*c)) refuse(i, "固定荷重 G にはパターン番号を付けられません（「" + f[2] + "」）。");
+        const bool digit = numberText.size() == 1 && numberText[0] >= '1' && numberText[0] <= '9';
+        if (!digit) {
+          refuse(i, "荷重の種別「" + f[2] + "」のパターン番号は 1 から " + std::to_string(kMaxLoadPattern) +
+                        " までの数字 1 文字です。");
+        }
+        pattern = numberText[0] - '0';
+      }
       const std::size_t slot = static_cast<std::size_t>(number - 1);
       if (caseGiven[slot]) refuse(i, "荷重 " + std::to_string(number) + " の種別が 2 度あります。");
       caseGiven[slot] = true;
       ext.cases[slot] = *c;
+      ext.patterns[slot] = pattern;
     } else if (key == kKeyHeavySnow) {
       if (f.size() != 2 || (f[1] != "0" && f[1] != "1")) {
         refuse(i, "多雪区域の行は「heavy_snow,1」か「heavy_snow,0」です。");
@@ -180,6 +194,7 @@ void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model) {
   for (int i = 0; i < count; ++i) {
     const std::size_t slot = static_cast<std::size_t>(i);
     model.SetLoadCase(i, slot < extension.cases.size() ? extension.cases[slot] : LoadCase::None);
+    model.SetLoadPattern(i, slot < extension.patterns.size() ? extension.patterns[slot] : 1);
   }
   model.SetHeavySnow(extension.heavySnow);
   model.SetCheckSettings(extension.check);
@@ -193,7 +208,8 @@ std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
   for (int i = 0; i < model.GetLoadCount(); ++i) {
     const LoadCase c = model.GetLoadCase(i);
     if (c == LoadCase::None) continue;
-    lines.push_back(std::string(kKeyCase) + "," + std::to_string(i + 1) + "," + LoadCaseLetter(c));
+    lines.push_back(std::string(kKeyCase) + "," + std::to_string(i + 1) + "," +
+                    LoadCaseMark(c, model.GetLoadPattern(i)));
   }
   const CheckSettings& check = model.GetCheckSettings();
   if (check.selfWeight) lines.push_back(std::string(kKeySelfWeight) + ",1");

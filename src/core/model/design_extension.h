@@ -6,7 +6,10 @@
 //   heavy_snow,1              the design stands in a 多雪区域 (written only when it does)
 //   case,<load>,<letter>      the case of load number <load> (from 1, in the order of the
 //                             load lines): G, P, S, W or K; one line per load that has a
-//                             case; a load without a line is 未分類
+//                             case; a load without a line is 未分類. P, S, W and K may be
+//                             followed by the load's pattern number, one digit 1 to 9
+//                             ("S2"); without it, and always for G, the pattern is 1, and
+//                             1 is never written ("S1" reads as "S")
 //   self_weight,1             the members' weight is a load (written only when it is)
 //   grade,<part>,<name>       the steel grade of "beam" (the beam or both rafters) or
 //                             "column" (both columns), as the check names it (SS400, ...);
@@ -40,6 +43,7 @@ inline constexpr const char* kDesignExtensionHeader = "FremoaExtension,1";
 // The content of a block, read but not yet given to a model.
 struct DesignExtension {
   std::vector<LoadCase> cases;      // one per load of the file; None where no line names it
+  std::vector<int> patterns;        // aligned with cases; 1 where no number is given
   bool heavySnow = false;
   CheckSettings check;              // grades, lengths and the self-weight flag
   std::vector<std::string> others;  // lines of unknown keys, as read
@@ -49,7 +53,8 @@ struct DesignExtension {
 // number of load lines the file has, `firstLineNo` the header's line number in the file
 // (from 1), for the messages. Raises FileFormatError naming the line for a header other
 // than kDesignExtensionHeader, a line not of the form above, a load number outside the
-// file's loads, a letter that is no case, a load or a heavy_snow line given twice, and a
+// file's loads, a letter that is no case, a pattern number after G, or one that is not a
+// single digit 1 to 9, a load or a heavy_snow line given twice, and a
 // heavy_snow value other than 0 or 1; a self_weight value other than 0 or 1, a grade line
 // for another part or with a name that is not letters and digits, a length line for an
 // unknown member or with a value that is not a positive number, and any of these given

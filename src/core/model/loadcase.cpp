@@ -26,6 +26,11 @@ std::string LoadCaseName(LoadCase c) {
   return "未分類";
 }
 
+std::string LoadCaseMark(LoadCase c, int pattern) {
+  const std::string letter = LoadCaseLetter(c);
+  return HasPatterns(c) && pattern != 1 ? letter + std::to_string(pattern) : letter;
+}
+
 std::optional<LoadCase> LoadCaseFromLetter(std::string_view letter) {
   for (LoadCase c : kLoadCases) {
     if (letter == LoadCaseLetter(c)) return c;

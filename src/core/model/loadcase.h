@@ -32,4 +32,15 @@ std::optional<LoadCase> LoadCaseFromLetter(std::string_view letter);
 // Wind and earthquake act from either side; their loads are the ones that are mirrored.
 inline bool ActsFromEitherSide(LoadCase c) { return c == LoadCase::W || c == LoadCase::K; }
 
+// Patterns: a case other than G may hold alternative arrangements of its loads (snow on
+// the whole roof, on its left half, on its right half; a crane in two positions). Each
+// load of P, S, W or K carries a pattern number from 1 to kMaxLoadPattern, 1 when none is
+// given; 固定荷重 and 未分類 loads have none (their pattern is always 1).
+inline constexpr int kMaxLoadPattern = 9;
+inline bool HasPatterns(LoadCase c) {
+  return c == LoadCase::P || c == LoadCase::S || c == LoadCase::W || c == LoadCase::K;
+}
+// The case letter with the pattern number when it is not 1: "S", "S2".
+std::string LoadCaseMark(LoadCase c, int pattern);
+
 }  // namespace fremoa

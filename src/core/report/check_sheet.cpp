@@ -255,7 +255,11 @@ std::string CheckSummaryLine(const check::FrameCheck& c) {
   } else if (!failed.empty()) {
     line += "NG（" + failed + "）";
   } else {
-    line += std::string(outside.empty() ? "すべて OK" : "検定した部材はすべて OK") + "（最大検定比 " +
+    // Loads outside every combination were not checked: the frame is not shown to be OK.
+    line += std::string(c.unclassifiedLoads ? "未分類の荷重があります"
+                        : outside.empty()   ? "すべて OK"
+                                            : "検定した部材はすべて OK") +
+            "（最大検定比 " +
             RatioText(top->governing.value) + " " + SheetMemberName(top->member) + " " +
             top->governing.state + "）";
   }

@@ -18,7 +18,8 @@ std::string RatioText(double ratio);
 // The last line of the block (without line break):
 // "断面検定: すべて OK（最大検定比 0.73 左柱 短期 暴風時 左から）", or the members that fail
 // ("断面検定: NG（左柱 1.12 短期 暴風時 左から、梁 幅厚比 不適）"); members outside the
-// check are named after it.
+// check are named after it. With 未分類 loads beside classified ones it never says OK:
+// "断面検定: 未分類の荷重があります（最大検定比 0.24 梁 長期）".
 std::string CheckSummaryLine(const check::FrameCheck& check);
 
 // The block for a check already made.

@@ -125,16 +125,24 @@ std::optional<analysis::DesignStates> AppendAnalysisBlocks(const TBaseRamen& mod
   return states;
 }
 
-// The load list's case column: "固定荷重 G", or "未分類".
-std::string CaseColumn(LoadCase c) {
-  return c == LoadCase::None ? LoadCaseName(c) : LoadCaseName(c) + " " + LoadCaseLetter(c);
-}
-
 const char* KindWord(const TLoadObject& load) {
   return load.GetKind() == TLoadObject::kConcentrated ? "集中荷重" : "等分布荷重";
 }
 
 }  // namespace
+
+std::string LoadCaseText(LoadCase c, int pattern) {
+  return c == LoadCase::None ? LoadCaseName(c) : LoadCaseName(c) + " " + LoadCaseMark(c, pattern);
+}
+
+std::vector<std::string> UnclassifiedNotice(const TBaseRamen& model) {
+  std::vector<std::string> lines;
+  for (int i : model.UnclassifiedLoads()) {
+    lines.push_back("荷重 " + std::to_string(i + 1) + "「" + model.GetLoad(i).Getname() +
+                    "」は未分類です。どの荷重の組合せにも断面検定にも入りません（全荷重にだけ入ります）。");
+  }
+  return lines;
+}
 
 std::string LoadListLine(const TBaseRamen& model, int index) {
   const TLoadObject& load = model.GetLoad(index);
@@ -178,7 +186,9 @@ std::string LoadListDetail(const TBaseRamen& model, int index) {
   const TLoadObject& load = model.GetLoad(index);
   std::string member, direction;
   model.DescribeLoad(load, member, direction);
-  return std::string(KindWord(load)) + "・" + direction + "・" + LoadCaseName(model.GetLoadCase(index));
+  const LoadCase c = model.GetLoadCase(index);
+  return std::string(KindWord(load)) + "・" + direction + "・" +
+         (model.GetLoadPattern(index) == 1 ? LoadCaseName(c) : LoadCaseText(c, model.GetLoadPattern(index)));
 }
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
@@ -191,6 +201,12 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
     report += kCrLf;
   };
 
+  const std::vector<std::string> notice = UnclassifiedNotice(*this);
+  if (!notice.empty()) {
+    line("▼注意");
+    for (const std::string& n : notice) line(n);
+    line("");
+  }
   line("▼建物の大きさ");
   line(Metres(FWidth) + ",m×" + Metres(FHeight) + ",m");
   line("");
@@ -266,10 +282,11 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   line("▼荷重一覧");
   line(std::string("荷重名,種類,部材,大きさ,始点 [m],終点 [m],向き") + (withCases ? ",荷重の種別" : ""));
   for (int i = 0; i < FLoadCount; ++i) {
-    line(LoadListLine(*this, i) + (withCases ? "," + CaseColumn(GetLoadCase(i)) : std::string()));
+    const std::string caseColumn = withCases ? "," + LoadCaseText(GetLoadCase(i), GetLoadPattern(i)) : "";
+    line(LoadListLine(*this, i) + caseColumn);
   }
   if (GetCheckSettings().selfWeight) {
-    line(SelfWeightListLine(*this) + (withCases ? "," + CaseColumn(LoadCase::G) : std::string()));
+    line(SelfWeightListLine(*this) + (withCases ? "," + LoadCaseText(LoadCase::G, 1) : std::string()));
   }
   line("");
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "model/loadcase.h"
 
 namespace fremoa {
 
@@ -20,6 +23,16 @@ std::string LoadListLabel(const TBaseRamen& model, int index);
 // The load's kind, direction and case in words, e.g. "集中荷重・下向き・未分類": what the
 // window's narrow load list gives beside a row.
 std::string LoadListDetail(const TBaseRamen& model, int index);
+
+// The notice on loads left 未分類 beside classified ones, one line per load, e.g.
+// "荷重 3「吊り荷重」は未分類です。どの荷重の組合せにも断面検定にも入りません（全荷重にだけ入ります）。";
+// none when every load has a case, or none has. The sheet gives it under ▼注意, first;
+// the window shows it after a calculation.
+std::vector<std::string> UnclassifiedNotice(const TBaseRamen& model);
+
+// The load's case as the load list names it: "積雪荷重 S", "積雪荷重 S2" for a pattern
+// other than 1, "未分類".
+std::string LoadCaseText(LoadCase c, int pattern);
 
 // Whether every character of the text is a digit 0 to 9 (yes for the empty text).
 bool IsAllDigits(const std::string& text);

@@ -105,6 +105,9 @@ Json StateJson(const analysis::Frame& frame, const analysis::DesignState& state)
   Json out = Json::object();
   out["name"] = std::move(j["name"]);
   out["factors"] = std::move(factors);
+  for (std::size_t c = 0; c < state.patterns.size(); ++c) {
+    if (state.patterns[c] != 0) out["patterns"][LoadCaseLetter(kLoadCases[c])] = state.patterns[c];
+  }
   out["mirrored"] = state.mirrored;
   out["reactions"] = std::move(j["reactions"]);
   out["members"] = std::move(j["members"]);
@@ -133,16 +136,23 @@ std::string Document(const TBaseRamen& model, const analysis::DesignStates& stat
                          {"start_cm", load.Getpoint(0)},
                          {"end_cm", load.Getpoint(1)},
                          {"text", LoadListLine(model, i)},
-                         {"case", c == LoadCase::None ? Json(nullptr) : Json(LoadCaseLetter(c))}});
+                         {"case", c == LoadCase::None ? Json(nullptr) : Json(LoadCaseLetter(c))},
+                         {"pattern", c == LoadCase::None ? Json(nullptr) : Json(model.GetLoadPattern(i))}});
   }
   Json doc{{"frame", frame.kind},
            {"units", {{"length", "m"}, {"force", "kN"}, {"moment", "kN·m"}, {"displacement", "mm"}}},
            {"E_kN_per_mm2", static_cast<int>(analysis::kYoungKNPerMm2)},
            {"nodes", std::move(nodes)},
            {"members", std::move(members)},
-           {"loads", std::move(loads)},
-           {"heavy_snow", model.GetHeavySnow()},
-           {"results", std::move(results)}};
+           {"loads", std::move(loads)}};
+  const std::vector<int> unclassified = model.UnclassifiedLoads();
+  if (!unclassified.empty()) {
+    Json numbers = Json::array();
+    for (int i : unclassified) numbers.push_back(i + 1);
+    doc["unclassified"] = std::move(numbers);
+  }
+  doc["heavy_snow"] = model.GetHeavySnow();
+  doc["results"] = std::move(results);
   doc["checks"] = ChecksJson(check::CheckFrame(model, states));
   return doc.dump() + "\n";
 }

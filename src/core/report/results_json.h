@@ -1,9 +1,13 @@
 // The calculation results as JSON (UTF-8) for other programs: the frame, its loads as
-// computed (each with its case: "G", "P", "S", "W", "K", or null for 未分類), whether the
-// design stands in a 多雪区域 ("heavy_snow"), and in "results" one entry per state: first
-// "全荷重" (all loads together), then every load combination and direction, named as on
-// the sheet, with its non-zero "factors" ({"G": 1, "P": 1, "S": 0.35, "W": 1}) and
-// "mirrored" (its W and K loads taken as their mirror images). Each entry holds the
+// computed (each with its case: "G", "P", "S", "W", "K", or null for 未分類, and its
+// "pattern" number within the case, 1 when it has none, null for 未分類), "unclassified"
+// (only when some loads have a case and others not: the numbers, from 1, of the 未分類
+// loads, which enter no combination and no check), whether the design stands in a
+// 多雪区域 ("heavy_snow"), and in "results" one entry per state: first "全荷重" (all
+// loads together), then every load combination and direction, named as on the sheet,
+// with its non-zero "factors" ({"G": 1, "P": 1, "S": 0.35, "W": 1}), "patterns" (only for
+// a combination formed per pattern: the cases whose pattern selects it, {"S": 2}; absent
+// otherwise) and "mirrored" (its W and K loads taken as their mirror images). Each entry holds the
 // reactions and, at every point of every member, s, M, N, Q, ux, uy (see
 // analysis/frame_analysis.h for units and signs); all entries have the same points.
 // Then "checks", each member's section check (check/frame_check.h).

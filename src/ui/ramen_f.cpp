@@ -124,8 +124,6 @@ void TForm1::BuildControls() {
   Memo1->setMinimumWidth(120);
   Splitter1->addWidget(Image1);
   Splitter1->addWidget(Memo1);
-  Splitter1->setStretchFactor(0, 3);
-  Splitter1->setStretchFactor(1, 2);
   Splitter1->setSizes({400, 265});
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -401,8 +399,12 @@ void TForm1::Connect() {
   connect(base_diagramRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
   connect(base_autoCK, &QCheckBox::clicked, this, [this] { RunCommand([this] { base_autoCKClick(base_autoCK); }); });
+  // The picture's share of the width, as the user left it, for every size and the next run.
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
-    if (FSettings) FSettings->setValue(QStringLiteral("SplitterState"), Splitter1->saveState());
+    const QList<int> sizes = Splitter1->sizes();
+    if (sizes.size() != 2 || sizes[0] + sizes[1] <= 0) return;
+    FPictureShare = double(sizes[0]) / (sizes[0] + sizes[1]);
+    if (FSettings) FSettings->setValue(QStringLiteral("PictureShare"), FPictureShare);
   });
   connect(base_snowCK, &QCheckBox::clicked, this,
           [this] { RunCommand([this] { base_snowCKClick(base_snowCK); }); });
@@ -524,12 +526,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // The client area at any size: the picture and the report pane share what lies beyond
-// the default size (3 to 2, or as the user moved the line between them); the pages move
+// the default size (in the share the user left between them, else 400 to 265); the pages move
 // down and widen.
 void TForm1::LayoutClient() {
   const int extraWidth = std::max(0, Client->width() - 687);
   const int extraHeight = std::max(0, Client->height() - 622);
   Splitter1->setGeometry(8, 8, 673 + extraWidth, 300 + extraHeight);
+  const int panes = Splitter1->width() - Splitter1->handleWidth();
+  const int picture = static_cast<int>(std::lround(panes * FPictureShare));
+  Splitter1->setSizes({picture, panes - picture});
   // The pages widen with the window; the section table takes the width, for its columns.
   PageControl1->setGeometry(8, 312 + extraHeight, 673 + extraWidth, 297);
   bc_listLB->setGeometry(296, 88, 353 + extraWidth, 169);
@@ -645,8 +650,9 @@ void TForm1::FormCreate() {
   RestoreFolder(*od1_);
   RestoreFolder(*sd1_);
   base_autoCK->setChecked(FSettings->value(QStringLiteral("AutoCalculate"), true).toBool());
-  const QByteArray splitter = FSettings->value(QStringLiteral("SplitterState")).toByteArray();
-  if (!splitter.isEmpty()) Splitter1->restoreState(splitter);
+  const double share = FSettings->value(QStringLiteral("PictureShare"), FPictureShare).toDouble();
+  if (share >= 0.1 && share <= 0.9) FPictureShare = share;
+  LayoutClient();
 
   {
     const QSignalBlocker block(rm_kouCB);
@@ -673,10 +679,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
-  if (FSettings) {
-    FSettings->setValue(QStringLiteral("SplitterState"), Splitter1->saveState());
-    FSettings->sync();
-  }
+  if (FSettings) FSettings->sync();
   FScratchLoad.reset();
   FModel.reset();
   FSectionTable.reset();

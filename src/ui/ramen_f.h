@@ -305,6 +305,8 @@ class TForm1 : public QMainWindow {
   // Handlers running now (Run nests), and whether one of them changed the design.
   int FRunDepth = 0;
   bool FChangedInRun = false;
+  // The picture's share of the width beside the report pane.
+  double FPictureShare = 400.0 / 665.0;
 
  public:
   // ---- controls (named as on the form) ------------------------------------------------

@@ -71,7 +71,9 @@ void TForm1::Calculate(bool withValues) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
   FSheetWithValues = withValues;
-  // One calculation for the picture, its labels, the sheet and its check.
+  // One calculation for the picture, its labels, the sheet and its check; a change made
+  // before it in the same command needs no other.
+  FChangedInRun = false;
   FResult = CalculateDesign(*FModel);
   DrawCalculationPicture();
   FView = View::Moments;

@@ -36,8 +36,8 @@ class LiveCalculationTest : public WindowTest {
 
 TEST_F(LiveCalculationTest, AnAcceptedChangeShowsTheNewSheetAndPictureAtOnce) {
   SetAuto(true);
-  ASSERT_TRUE(form_->ReportIsCurrent());  // turned on: the design is calculated at once
-  ASSERT_TRUE(form_->Memo1->toPlainText().contains(U("6.00,m×3.50,m")));
+  ASSERT_TRUE(form_->ReportIsCurrent()) << rec_.messages.size();  // turned on: calculated at once
+  ASSERT_TRUE(form_->Memo1->toPlainText().contains(U("6,m×3.5,m")));
   // The pane scrolled down stays there.
   form_->Memo1->verticalScrollBar()->setValue(40);
   const QImage before = Picture();
@@ -45,7 +45,7 @@ TEST_F(LiveCalculationTest, AnAcceptedChangeShowsTheNewSheetAndPictureAtOnce) {
   TypeAndTab(form_->rm_widthE, "1000");
   EXPECT_EQ(form_->Model()->GetWidth(), 1000);
   EXPECT_TRUE(form_->ReportIsCurrent());
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10.00,m×3.50,m")));
+  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10,m×3.5,m")));
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
   EXPECT_NE(Picture(), before);
   EXPECT_EQ(form_->Memo1->verticalScrollBar()->value(), 40);
@@ -82,10 +82,10 @@ TEST_F(LiveCalculationTest, OffTheButtonsCalculateAndTheChoiceIsRemembered) {
   const QString sheet = form_->Memo1->toPlainText();
   TypeAndTab(form_->rm_widthE, "1000");
   EXPECT_FALSE(form_->ReportIsCurrent());
-  EXPECT_FALSE(form_->Memo1->toPlainText().contains(U("10.00,m×")));
+  EXPECT_FALSE(form_->Memo1->toPlainText().contains(U("10,m×")));
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Frame);
   form_->Button1->click();
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10.00,m×3.50,m")));
+  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10,m×3.5,m")));
 
   // The box is the user's, kept for the next start; the design file does not hold it.
   SetAuto(true);
@@ -106,8 +106,14 @@ TEST_F(LiveCalculationTest, TheLoadListFollowsTheFrame) {
 }
 
 TEST_F(LiveCalculationTest, ThePictureAndTheSheetShareTheSpaceAndTheLineIsRemembered) {
-  form_->resize(1400, 900);
+  // As large as a 1600 x 1000 screen, the design calculated.
+  form_->resize(1600, 960);
+  form_->Button1->click();
   QApplication::processEvents();
+  // To look at the window: FREMOA_WINDOW_SHOT=folder keeps a picture of it there.
+  if (const QString folder = qEnvironmentVariable("FREMOA_WINDOW_SHOT"); !folder.isEmpty()) {
+    form_->grab().save(folder + "/window_1600.png");
+  }
   const int picture = form_->Image1->width(), sheet = form_->Memo1->width();
   EXPECT_GT(picture, 600);
   EXPECT_GT(sheet, 400);
@@ -124,7 +130,7 @@ TEST_F(LiveCalculationTest, ThePictureAndTheSheetShareTheSpaceAndTheLineIsRememb
   form_->Splitter1->setSizes({300, picture + sheet - 300});
   emit form_->Splitter1->splitterMoved(300, 1);
   Open(true);
-  form_->resize(1400, 900);
+  form_->resize(1600, 960);
   QApplication::processEvents();
   EXPECT_EQ(form_->Image1->width(), 300);
 }

@@ -80,7 +80,7 @@ TEST(PortalForceDiagram, WorkedExampleOrdinatesSidesAndValues) {
       {"N reversed: tension inside", DiagramKind::Axial, -1, 60, -60, 22, 22,
        {{"5", {k.xL + 60, k.midY}}, {"5", {k.xR - 60, k.midY}}, {"1.88", {k.midX, k.yT + 22}}}},
       {"Q: positive above the beam and outside a column", DiagramKind::Shear, 1, 22, 22, -60, 60,
-       {{"-1.88", {k.xL + 22, k.midY}}, {"1.88", {k.xR + 22, k.midY}}, {"5", {k.xL, k.yT - 60}}, {"-5", {k.xR, k.yT}}}},
+       {{"-1.88", {k.xL + 22, k.midY}}, {"1.88", {k.xR + 22, k.midY}}, {"5", {k.xL, k.yT - 60}}, {"-5", {k.xR, k.yT + 60}}}},
   };
   const analysis::Frame frame = analysis::FrameOf(*m);
   const analysis::Result total = analysis::Analyse(frame).total;

@@ -150,7 +150,6 @@ TEST_F(WindowTest, DeletingAndSelectingLoads) {
   QImageCanvas expected;
   DrawLoadPicture(*form_->Model(), expected, 1, form_->CurrentDiagramScale());
   EXPECT_EQ(third, expected.Image());
-  if (third != expected.Image()) { third.save("/tmp/h7/third.png"); expected.Image().save("/tmp/h7/expected.png"); }
   Select(form_->ld_listLB, 0, true);
   EXPECT_NE(form_->Bitmap()->Image(), third);
 }

@@ -389,8 +389,10 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   const std::string& unit = s.unit;
   bitmap.SetPenColor(s.pen);
   if (!unit.empty()) {
-    // The unit in the top left corner, above the span's dimension.
-    const Box unitBox{6, 4, 6.0 + TextBoxWidth(unit), 4.0 + kTextBoxHeight};
+    // The unit at the left edge, a row above the span's dimension text.
+    const int spanY = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12);
+    const double top = std::max(4, spanY - 2 * kTextBoxHeight - 5);
+    const Box unitBox{6, top, 6.0 + TextBoxWidth(unit), top + kTextBoxHeight};
     WriteText(bitmap, unitBox, unit);
     obstacles.boxes.push_back(unitBox);
   }

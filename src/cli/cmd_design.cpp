@@ -175,7 +175,7 @@ int CmdDraw(const Args& given) {
       return Fail("荷重番号 " + FormatInt(o.load) + " はありません (荷重は " + FormatInt(count) +
                   " 個、番号は 0 から)。");
     }
-    model->DrawLoad(bitmap, o.load);
+    DrawLoadPicture(*model, bitmap, o.load, scale);
   } else {
     if (!model->HasSections()) return Fail(kNoSection);
     if (hasCombination) {

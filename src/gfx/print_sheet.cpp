@@ -262,7 +262,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
   auto picture = [&](int which, double maxHeight) {
     BoundsCanvas bounds;
     if (which == 0) {
-      DrawAllLoads(model, bounds);
+      DrawLoadPicture(model, bounds, -1, DiagramScale::Auto);
     } else {
       DrawMomentDiagram(model, bounds, DiagramScale::Auto);
     }
@@ -385,7 +385,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
           painter.setClipRect(it.source);
           PainterCanvas canvas(painter);
           if (it.picture == 0) {
-            DrawAllLoads(model, canvas);
+            DrawLoadPicture(model, canvas, -1, DiagramScale::Auto);
           } else {
             DrawMomentDiagram(model, canvas, DiagramScale::Auto);
           }

@@ -112,11 +112,19 @@ void TForm1::BuildControls() {
   setCentralWidget(client);
   Client = client;
 
-  Image1 = Named(new TImage(400, 300, client), "Image1");
-  Image1->move(8, 8);
+  // The picture and the report pane side by side; the user moves the line between them.
+  Splitter1 = Named(new QSplitter(Qt::Horizontal, client), "Splitter1");
+  Splitter1->setGeometry(8, 8, 673, 300);
+  Splitter1->setHandleWidth(8);
+  Splitter1->setChildrenCollapsible(false);
+  Image1 = Named(new TImage(400, 300, Splitter1), "Image1");
+  Image1->setMinimumSize(200, 150);
 
-  Memo1 = Named(new QPlainTextEdit(client), "Memo1");
-  Memo1->setGeometry(416, 8, 265, 297);
+  Memo1 = Named(new QPlainTextEdit(Splitter1), "Memo1");
+  Memo1->setMinimumWidth(120);
+  Splitter1->addWidget(Image1);
+  Splitter1->addWidget(Memo1);
+  Splitter1->setSizes({400, 265});
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -185,6 +193,10 @@ void TForm1::BuildControls() {
   base_showCB = Named(new QComboBox(p), "base_showCB");
   base_showCB->setGeometry(152, 232, 209, 20);
   base_showCB->setToolTip(U("計算の図に描く荷重の組合せ"));
+  base_autoCK = Named(new QCheckBox(U("自動計算"), p), "base_autoCK");
+  base_autoCK->setGeometry(16, 120, 121, 20);
+  base_autoCK->setChecked(true);
+  base_autoCK->setToolTip(U("入力を変えるたびに計算し直し、最後に選んだ計算書 (C または E) と図を表示します。"));
 
   // Frame.
   p = TabSheet1;
@@ -393,6 +405,14 @@ void TForm1::Connect() {
           [this] { RunCommand([this] { base_scaleRGClick(base_scaleRG); }); });
   connect(base_diagramRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
+  connect(base_autoCK, &QCheckBox::clicked, this, [this] { RunCommand([this] { base_autoCKClick(base_autoCK); }); });
+  // The picture's share of the width, as the user left it, for every size and the next run.
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
+    const QList<int> sizes = Splitter1->sizes();
+    if (sizes.size() != 2 || sizes[0] + sizes[1] <= 0) return;
+    FPictureShare = double(sizes[0]) / (sizes[0] + sizes[1]);
+    if (FSettings) FSettings->setValue(QStringLiteral("PictureShare"), FPictureShare);
+  });
   connect(base_snowCK, &QCheckBox::clicked, this,
           [this] { RunCommand([this] { base_snowCKClick(base_snowCK); }); });
   // The check's choices show the model afterwards, also when a pending value stopped the command.
@@ -514,21 +534,33 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // The client area at any size: the picture and the report pane share what lies beyond
-// the default size (the picture in proportion to its default width); the pages move down.
+// the default size (in the share the user left between them, else 400 to 265); the pages move
+// down and widen.
 void TForm1::LayoutClient() {
   const int extraWidth = std::max(0, Client->width() - 687);
   const int extraHeight = std::max(0, Client->height() - 622);
-  const int pictureExtra = extraWidth * 400 / 665;
-  Image1->setGeometry(8, 8, 400 + pictureExtra, 300 + extraHeight);
-  Memo1->setGeometry(416 + pictureExtra, 8, 265 + extraWidth - pictureExtra, 297 + extraHeight);
-  PageControl1->setGeometry(8, 312 + extraHeight, 673, 297);
+  Splitter1->setGeometry(8, 8, 673 + extraWidth, 300 + extraHeight);
+  const int panes = Splitter1->width() - Splitter1->handleWidth();
+  const int picture = static_cast<int>(std::lround(panes * FPictureShare));
+  Splitter1->setSizes({picture, panes - picture});
+  // The pages widen with the window; the section table takes the width, for its columns.
+  PageControl1->setGeometry(8, 312 + extraHeight, 673 + extraWidth, 297);
+  bc_listLB->setGeometry(296, 88, 353 + extraWidth, 169);
 }
 
 // ---- running handlers, messages, dialogs ------------------------------------------
 
 void TForm1::Run(const std::function<void()>& handler) {
   if (FClosed) return;  // the window has released what it owned
+  // The outermost handler calculates once after everything a change set off (a length
+  // fitting the others, the load list following) has run.
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  };
   try {
+    const Depth depth(FRunDepth);
     handler();
   } catch (const CommandAborted& e) {
     ShowMessage(U(e.what()));
@@ -538,6 +570,10 @@ void TForm1::Run(const std::function<void()>& handler) {
     ShowError(U("メモリが足りません。"));
   } catch (const std::exception& e) {
     ShowError(U("予期しないエラーが発生しました。") + QStringLiteral("\n") + U(e.what()));
+  }
+  if (FRunDepth == 0 && FChangedInRun && !FClosed) {
+    FChangedInRun = false;
+    Run([this] { CalculateAfterChange(); });
   }
 }
 
@@ -621,6 +657,10 @@ void TForm1::FormCreate() {
                   : std::make_unique<QSettings>(FHooks.settingsFile, QSettings::IniFormat);
   RestoreFolder(*od1_);
   RestoreFolder(*sd1_);
+  base_autoCK->setChecked(FSettings->value(QStringLiteral("AutoCalculate"), true).toBool());
+  const double share = FSettings->value(QStringLiteral("PictureShare"), FPictureShare).toDouble();
+  if (share >= 0.1 && share <= 0.9) FPictureShare = share;
+  LayoutClient();
 
   {
     const QSignalBlocker block(rm_kouCB);
@@ -647,6 +687,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+  if (FSettings) FSettings->sync();
   FScratchLoad.reset();
   FModel.reset();
   FSectionTable.reset();

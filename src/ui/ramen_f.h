@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "report/design_result.h"
 #include "report/frame_drawing.h"
 
 class QAction;
@@ -27,6 +29,7 @@ class QPushButton;
 class QScrollBar;
 class QSettings;
 class QSortFilterProxyModel;
+class QSplitter;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
@@ -178,6 +181,9 @@ class TForm1 : public QMainWindow {
   void PrintSheetOn(QPrinter& printer);
   // How the moment diagram is scaled (図の倍率).
   DiagramScale CurrentDiagramScale() const { return FDiagramScale; }
+  // 自動計算: every accepted change calculates the design again and shows its sheet.
+  bool AutoCalculate() const;
+  void base_autoCKClick(QObject* Sender);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -193,6 +199,9 @@ class TForm1 : public QMainWindow {
   QString ExecFileDialog(QFileDialog& dialog);
   void RefreshPicture();
   void Calculate(bool withValues);
+  // After a change, with 自動計算 on and both sections chosen: the sheet last chosen and
+  // its picture, the pane's scroll position kept.
+  void CalculateAfterChange();
   SheetHeader SheetHeaderNow() const;
   // The save dialog for an output file of `filter`; the path chosen, checked writable, or
   // empty when cancelled. The dialog keeps its design-file settings afterwards.
@@ -290,6 +299,16 @@ class TForm1 : public QMainWindow {
   bool FStartupNoticeShown = false;
   bool FClosed = false;
   std::unique_ptr<QPrinter> FPrinter;
+  // The calculation the sheet and the picture show; none while the design has changed
+  // since (or was never calculated).
+  std::optional<DesignResult> FResult;
+  // The sheet last asked for: C (with the values substituted) or E.
+  bool FSheetWithValues = true;
+  // Handlers running now (Run nests), and whether one of them changed the design.
+  int FRunDepth = 0;
+  bool FChangedInRun = false;
+  // The picture's share of the width beside the report pane.
+  double FPictureShare = 400.0 / 665.0;
 
  public:
   // ---- controls (named as on the form) ------------------------------------------------
@@ -314,6 +333,8 @@ class TForm1 : public QMainWindow {
   TRadioGroup* base_diagramRG = nullptr;  // M, N, Q, 変形
   QCheckBox* base_snowCK = nullptr;
   QCheckBox* base_selfWeightCK = nullptr;  // 部材の自重を含める
+  QCheckBox* base_autoCK = nullptr;        // 自動計算
+  QSplitter* Splitter1 = nullptr;          // the picture beside the report pane
   QComboBox* base_showCB = nullptr;
 
   QComboBox* rm_kouCB = nullptr;

@@ -12,6 +12,8 @@ using namespace ui_detail;
 
 void TForm1::DesignChanged() {
   SetModified(true);
+  FResult.reset();
+  FChangedInRun = true;
   if (FReportCurrent) {
     // The report stays readable, greyed, until the next calculation.
     FReportCurrent = false;
@@ -145,6 +147,7 @@ void TForm1::base_loadB1Click(QObject*) {
   ClearReport();
   FView = View::Frame;
   Redraw();
+  FChangedInRun = true;  // with 自動計算 the opened design is shown calculated
   FFileName = path;
   // Values fitted on opening are not those of the file: closing asks to save them.
   SetModified(!opened.notice.empty());

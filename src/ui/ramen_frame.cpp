@@ -188,6 +188,16 @@ void TForm1::UpdateFrame(QObject* control) {
   rm_heightE->setText(Num(rm_heightSB->value()));
   rm_widthE->setText(Num(rm_widthSB->value()));
   UpdateLoadLimits();
+  // The loads' rows give positions along the members as the fitting left them.
+  if (after != before) {
+    const int row = SelectedRow(ld_listLB);
+    FillLoadList();
+    if (row >= 0 && row < ld_listLB->count()) {
+      FFillingLoadList = true;
+      ld_listLB->setCurrentRow(row);
+      FFillingLoadList = false;
+    }
+  }
 }
 
 // ---- frame type ----------------------------------------------------------------------

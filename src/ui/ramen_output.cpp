@@ -45,8 +45,8 @@ void TForm1::Redraw() {
   if (!FBitmap || !FModel) return;
   if (FView == View::Load && (FViewLoad < 0 || FViewLoad >= FModel->GetLoadCount())) FView = View::Frame;
   switch (FView) {
-    case View::Frame: FModel->DrawFrame(*FBitmap); break;
-    case View::Load: FModel->DrawLoad(*FBitmap, FViewLoad); break;
+    case View::Frame: DrawFramePicture(*FModel, *FBitmap, FDiagramScale); break;
+    case View::Load: DrawLoadPicture(*FModel, *FBitmap, FViewLoad, FDiagramScale); break;
     case View::Moments: DrawCalculationPicture(); break;
   }
   RefreshPicture();
@@ -59,6 +59,7 @@ void TForm1::base_showCBChange(QObject*) {
 }
 
 void TForm1::ClearReport() {
+  FResult.reset();
   Memo1->clear();
   Memo1->setPalette(QPalette());
   FReportCurrent = false;
@@ -70,12 +71,22 @@ void TForm1::Calculate(bool withValues) {
   if (!FModel->HasSections()) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
+  FSheetWithValues = withValues;
+  // One calculation for the picture, its labels, the sheet and its check; a change made
+  // before it in the same command needs no other.
+  FChangedInRun = false;
+  FResult = CalculateDesign(*FModel);
   DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();
   std::string text;
-  FModel->BuildReport(withValues, text);
+  FModel->BuildReport(withValues, text, &*FResult);
+  // The pane stays where the user had scrolled it.
+  const int top = Memo1->verticalScrollBar()->value();
+  const int left = Memo1->horizontalScrollBar()->value();
   Memo1->setPlainText(ToPaneText(text));
+  Memo1->verticalScrollBar()->setValue(top);
+  Memo1->horizontalScrollBar()->setValue(left);
   Memo1->setPalette(QPalette());
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
@@ -88,16 +99,33 @@ void TForm1::Calculate(bool withValues) {
   }
 }
 
+bool TForm1::AutoCalculate() const { return base_autoCK->isChecked(); }
+
+void TForm1::CalculateAfterChange() {
+  if (!AutoCalculate() || !FModel || !FModel->HasSections()) return;
+  Calculate(FSheetWithValues);
+}
+
+// The choice is the user's, not the design's: it is kept for the next start. Turned on,
+// the design as it stands is calculated at once.
+void TForm1::base_autoCKClick(QObject*) {
+  FSettings->setValue(QStringLiteral("AutoCalculate"), base_autoCK->isChecked());
+  FSettings->sync();
+  if (AutoCalculate() && !FReportCurrent) CalculateAfterChange();
+}
+
 void TForm1::DrawCalculationPicture() {
   static constexpr DiagramKind kKinds[] = {DiagramKind::Moment, DiagramKind::Axial, DiagramKind::Shear,
                                            DiagramKind::Deformation};
   const int chosen = base_diagramRG->ItemIndex();
   const DiagramKind kind = kKinds[chosen > 0 && chosen < 4 ? chosen : 0];
-  DrawDiagram(*FModel, *FBitmap, kind, FDiagramScale);
+  // The calculation shown, made once; a picture asked for without one calculates it.
+  if (!FResult) FResult = CalculateDesign(*FModel);
+  DrawDiagram(*FModel, *FResult, *FBitmap, kind, FDiagramScale);
   // The moment diagram of the combination chosen under 表示 (the other kinds show all loads).
   const QString shown = base_showCB->currentText();
   if (kind == DiagramKind::Moment && !shown.isEmpty() && shown != U(kAllLoadsDiagram)) {
-    DrawCombinationDiagram(*FModel, shown.toStdString(), *FBitmap, FDiagramScale);
+    DrawCombinationDiagram(*FModel, *FResult, shown.toStdString(), *FBitmap, FDiagramScale);
   }
 }
 
@@ -203,6 +231,9 @@ void TForm1::PrintSheetOn(QPrinter& printer) {
 
 QString TForm1::AskOutputPath(const char* filter, const char* extension) {
   SetDialogFilter(sd1_, filter, extension);
+  // The open design's name with the output's extension; none before the first save.
+  sd1_->selectFile(FFileName.isEmpty() ? QString()
+                                       : QFileInfo(FFileName).completeBaseName() + QChar('.') + U(extension));
   // The design-file settings come back whatever happens below.
   struct RestoreSaveDialog {
     QFileDialog* dialog;

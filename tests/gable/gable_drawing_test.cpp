@@ -249,16 +249,19 @@ TEST(GableDrawing, AutoScaleAndValues) {
     ASSERT_EQ(polys.size(), 4u);
 
     // The largest ordinate, measured square to its member, is 60 px (within rounding).
-    const int xL = 400 - k.width / 10, xR = 400 + k.width / 10;
-    const int yE = 590 - k.eave / 5, yR = 590 - k.ridge / 5;
-    const double rafter = std::hypot(400.0 - xL, double(yE - yR));
+    // The frame as the fitted picture places it.
+    const drawing::Placement at = drawing::FittedPlacement(*g);
+    const int xL = at.xL, xR = at.xR, ridgeX = (xL + xR) / 2;
+    const int yE = drawing::Nearest(at.groundY - k.eave * at.pxPerCm);
+    const int yR = drawing::Nearest(at.groundY - k.ridge * at.pxPerCm);
+    const double rafter = std::hypot(double(ridgeX - xL), double(yE - yR));
     auto fromRafter = [&](PixelPoint p, double x0, double y0, double x1, double y1) {
       return std::fabs((x1 - x0) * (p.y - y0) - (y1 - y0) * (p.x - x0)) / rafter;
     };
     double longest = 0;
     for (const PixelPoint& p : polys[0].points) longest = std::max(longest, std::fabs(p.x - xL));
-    for (const PixelPoint& p : polys[1].points) longest = std::max(longest, fromRafter(p, xL, yE, 400, yR));
-    for (const PixelPoint& p : polys[2].points) longest = std::max(longest, fromRafter(p, 400, yR, xR, yE));
+    for (const PixelPoint& p : polys[1].points) longest = std::max(longest, fromRafter(p, xL, yE, ridgeX, yR));
+    for (const PixelPoint& p : polys[2].points) longest = std::max(longest, fromRafter(p, ridgeX, yR, xR, yE));
     for (const PixelPoint& p : polys[3].points) longest = std::max(longest, std::fabs(p.x - xR));
     EXPECT_NEAR(longest, 60, 1.5);
 
@@ -274,7 +277,7 @@ TEST(GableDrawing, AutoScaleAndValues) {
     };
     EXPECT_TRUE(near(l.leftKnee, xL, yE)) << c.Dump();
     EXPECT_TRUE(near(l.rightKnee, xR, yE)) << c.Dump();
-    EXPECT_TRUE(near(l.ridge, 400, yR)) << c.Dump();
+    EXPECT_TRUE(near(l.ridge, ridgeX, yR)) << c.Dump();
     EXPECT_EQ(TextClashes(c, GableLines(xL, xR, yE, yR)), "");
   }
 }

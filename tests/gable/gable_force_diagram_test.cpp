@@ -63,7 +63,8 @@ PixelPoint LargestDisplacementPixel(const analysis::Frame& frame, const analysis
 void CheckPicture(TBaseRamen& model, DiagramKind kind) {
   RecordingCanvas c;
   DrawDiagram(model, c, kind);
-  const drawing::DiagramScene scene = drawing::FrameScene(model);
+  const drawing::Placement placed = drawing::FittedPlacement(model);
+  const drawing::DiagramScene scene = drawing::FrameScene(model, &placed);
   std::vector<std::pair<PixelPoint, PixelPoint>> lines = scene.frameLines;
   lines.push_back({{0, drawing::kGroundY}, {drawing::kPictureWidth, drawing::kGroundY}});
   EXPECT_EQ(TextClashes(c, lines), "");

@@ -239,10 +239,25 @@ double DistanceToBox(const CanvasCall& t, double x, double y) {
   return std::hypot(dx, dy);
 }
 
+// Where the fitted picture puts a portal's knees, and the px between two list points.
+struct Knees {
+  int xL, xR, yT;
+  double step;
+  explicit Knees(const TBaseRamen& m) {
+    const drawing::Placement at = drawing::FittedPlacement(m);
+    xL = at.xL;
+    xR = at.xR;
+    yT = drawing::Nearest(at.groundY - m.GetHeight() * at.pxPerCm);
+    step = 5 * at.pxPerCm;
+  }
+};
+
 TEST(PortalDrawing, AutoScaleDrawsTheLargestMomentSixtyPixelsWithItsValues) {
   // The worked example: corners 5.625, -9.375 under the load; 60 px for 9.375 kN m.
   auto m = MakePortal(600, 300, 1000, 1000);
   AddLoad(*m, 0, 10000, 300, 0);
+  const Knees k(*m);
+  const int midX = drawing::Nearest(k.xL + 60 * k.step);
   RecordingCanvas canvas;
   canvas.SetPenWidth(2);
   DrawMomentDiagram(*m, canvas, DiagramScale::Auto);
@@ -254,16 +269,16 @@ TEST(PortalDrawing, AutoScaleDrawsTheLargestMomentSixtyPixelsWithItsValues) {
     EXPECT_EQ(p.brushStyle, BrushStyle::Solid);
     EXPECT_EQ(p.penWidth, 2);  // the window's line width
   }
-  EXPECT_EQ(polys[1].points[60], (PixelPoint{400, 590}));       // -9.375: 60 px below the beam
-  EXPECT_EQ(polys[1].points[0], (PixelPoint{340, 530 - 36}));   // 5.625: 36 px above it
-  EXPECT_EQ(polys[2].points[59], (PixelPoint{460 + 36, 531}));  // right of the right column
+  EXPECT_EQ(polys[1].points[60], (PixelPoint{midX, k.yT + 60}));  // -9.375: 60 px below the beam
+  EXPECT_EQ(polys[1].points[0], (PixelPoint{k.xL, k.yT - 36}));     // 5.625: 36 px above it
+  EXPECT_EQ(polys[2].points[59].x, k.xR + 36);                      // right of the right column
 
   // The frame is drawn again, in black, over the fill.
   const auto after = std::find_if(canvas.Calls().begin(), canvas.Calls().end(),
                                   [](const CanvasCall& c) { return c.op == CanvasOp::Polygon; });
   bool beamAgain = false;
   for (auto c = after; c != canvas.Calls().end(); ++c) {
-    beamAgain = beamAgain || (c->op == CanvasOp::LineTo && c->args == std::vector<int>{460, 530} && c->pen == kBlack);
+    beamAgain = beamAgain || (c->op == CanvasOp::LineTo && c->args == std::vector<int>{k.xR, k.yT} && c->pen == kBlack);
   }
   EXPECT_TRUE(beamAgain) << canvas.Dump();
 
@@ -277,15 +292,15 @@ TEST(PortalDrawing, AutoScaleDrawsTheLargestMomentSixtyPixelsWithItsValues) {
   // Each value near its place, nothing over another text or the frame.
   for (const CanvasCall& t : canvas.CallsOf(CanvasOp::Text)) {
     if (t.text == "5.63") {
-      EXPECT_LT(std::min(DistanceToBox(t, 340, 530), DistanceToBox(t, 460, 530)), 50) << t;
+      EXPECT_LT(std::min(DistanceToBox(t, k.xL, k.yT), DistanceToBox(t, k.xR, k.yT)), 50) << t;
     }
     if (t.text == "-9.38") {
       // At the tip, or (the diagram filling the frame down to the ground) at the member.
-      EXPECT_LT(std::min(DistanceToBox(t, 400, 590), DistanceToBox(t, 400, 530)), 30) << t;
+      EXPECT_LT(std::min(DistanceToBox(t, midX, k.yT + 60), DistanceToBox(t, midX, k.yT)), 30) << t;
     }
   }
-  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{340, 590}, {340, 530}},
-                                 {{340, 530}, {460, 530}}, {{460, 530}, {460, 590}}}), "");
+  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{k.xL, 590}, {k.xL, k.yT}},
+                                 {{k.xL, k.yT}, {k.xR, k.yT}}, {{k.xR, k.yT}, {k.xR, 590}}}), "");
 }
 
 TEST(PortalDrawing, AutoScaleOnAWideFrameUnderSideLoad) {
@@ -294,18 +309,19 @@ TEST(PortalDrawing, AutoScaleOnAWideFrameUnderSideLoad) {
   auto m = MakePortal(2000, 1500, 1000, 1000);
   AddLoad(*m, 0, 30000, 1000, 1);
   AddLoad(*m, 0, 20000, 700, 0);
+  const Knees k(*m);
   RecordingCanvas canvas;
   DrawMomentDiagram(*m, canvas, DiagramScale::Auto);
   int longest = 0;
   const std::vector<CanvasCall> polys = canvas.CallsOf(CanvasOp::Polygon);
   ASSERT_EQ(polys.size(), 3u);
-  for (const PixelPoint& p : polys[0].points) longest = std::max(longest, std::abs(p.x - 200));
-  for (const PixelPoint& p : polys[1].points) longest = std::max(longest, std::abs(p.y - 290));
-  for (const PixelPoint& p : polys[2].points) longest = std::max(longest, std::abs(p.x - 600));
+  for (const PixelPoint& p : polys[0].points) longest = std::max(longest, std::abs(p.x - k.xL));
+  for (const PixelPoint& p : polys[1].points) longest = std::max(longest, std::abs(p.y - k.yT));
+  for (const PixelPoint& p : polys[2].points) longest = std::max(longest, std::abs(p.x - k.xR));
   EXPECT_EQ(longest, 60);
   EXPECT_GE(canvas.CallsOf(CanvasOp::Text).size(), 5u);
-  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{200, 590}, {200, 290}},
-                                 {{200, 290}, {600, 290}}, {{600, 290}, {600, 590}}}), "");
+  EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{k.xL, 590}, {k.xL, k.yT}},
+                                 {{k.xL, k.yT}, {k.xR, k.yT}}, {{k.xR, k.yT}, {k.xR, 590}}}), ""); 
 }
 
 }  // namespace

@@ -40,33 +40,48 @@ std::vector<PixelPoint> Ordinates(const CanvasCall& polygon) {
   return {polygon.points.begin(), polygon.points.end() - 2};
 }
 
-const std::vector<std::pair<PixelPoint, PixelPoint>> kFrame600x300 = {
-    {{0, 590}, {800, 590}}, {{340, 590}, {340, 530}}, {{340, 530}, {460, 530}}, {{460, 530}, {460, 590}}};
+// The portal as the fitted picture places it: its knees, its mid-span and mid-height.
+struct Placed {
+  int xL, xR, yT, midX, midY;
+  explicit Placed(const TBaseRamen& m) {
+    const drawing::Placement at = drawing::FittedPlacement(m);
+    xL = at.xL;
+    xR = at.xR;
+    yT = drawing::Nearest(at.groundY - m.GetHeight() * at.pxPerCm);
+    midX = drawing::Nearest((xL + xR) / 2.0);
+    midY = drawing::Nearest((at.groundY + yT) / 2.0);
+  }
+  std::vector<std::pair<PixelPoint, PixelPoint>> Lines() const {
+    return {{{0, 590}, {800, 590}}, {{xL, 590}, {xL, yT}}, {{xL, yT}, {xR, yT}}, {{xR, yT}, {xR, 590}}};
+  }
+};
 
 // The worked example, 600 x 300, equal Ix, 10 kN at mid-span: the knee moment 5.625 kN m
 // over the height gives the thrust 1.875 kN. Columns N -5 and Q -1.875 (left) / +1.875
 // (right), Q = dM/ds walking up; beam N -1.875, Q +5 then -5. The largest, 5 kN, is 60 px
 // (12 px per kN); 1.875 kN is 22.5 px, rounded to the even pixel.
 TEST(PortalForceDiagram, WorkedExampleOrdinatesSidesAndValues) {
+  auto m = MakePortal(600, 300, 1000, 1000);
+  AddLoad(*m, 0, 10000, 300, 0);
+  const Placed k(*m);
   struct Row {
     const char* what;
     DiagramKind kind;
     double factor;  // the result drawn, scaled
+    // The ordinates in px from the left column, the right column and the beam.
     int leftX, rightX, beamStartY, beamEndY;
     // Each value and a place it belongs: its ordinate's tip, or its member where the tip
     // is boxed in by the diagrams.
     std::vector<std::pair<std::string, PixelPoint>> values;
   };
   const std::vector<Row> rows = {
-      {"N: compression outside the frame", DiagramKind::Axial, 1, 280, 520, 508, 508,
-       {{"-5", {280, 560}}, {"-5", {520, 560}}, {"-1.88", {400, 508}}}},
-      {"N reversed: tension inside", DiagramKind::Axial, -1, 400, 400, 552, 552,
-       {{"5", {340, 560}}, {"5", {460, 560}}, {"1.88", {400, 552}}}},
-      {"Q: positive above the beam and outside a column", DiagramKind::Shear, 1, 362, 482, 470, 590,
-       {{"-1.88", {362, 560}}, {"1.88", {482, 560}}, {"5", {340, 470}}, {"-5", {460, 530}}}},
+      {"N: compression outside the frame", DiagramKind::Axial, 1, -60, 60, -22, -22,
+       {{"-5", {k.xL - 60, k.midY}}, {"-5", {k.xR + 60, k.midY}}, {"-1.88", {k.midX, k.yT - 22}}}},
+      {"N reversed: tension inside", DiagramKind::Axial, -1, 60, -60, 22, 22,
+       {{"5", {k.xL + 60, k.midY}}, {"5", {k.xR - 60, k.midY}}, {"1.88", {k.midX, k.yT + 22}}}},
+      {"Q: positive above the beam and outside a column", DiagramKind::Shear, 1, 22, 22, -60, 60,
+       {{"-1.88", {k.xL + 22, k.midY}}, {"1.88", {k.xR + 22, k.midY}}, {"5", {k.xL, k.yT - 60}}, {"-5", {k.xR, k.yT + 60}}}},
   };
-  auto m = MakePortal(600, 300, 1000, 1000);
-  AddLoad(*m, 0, 10000, 300, 0);
   const analysis::Frame frame = analysis::FrameOf(*m);
   const analysis::Result total = analysis::Analyse(frame).total;
   for (const Row& row : rows) {
@@ -81,11 +96,14 @@ TEST(PortalForceDiagram, WorkedExampleOrdinatesSidesAndValues) {
       EXPECT_EQ(p.brush, drawing::kDiagramFill);
       EXPECT_EQ(p.penWidth, 2);
     }
-    for (const PixelPoint& p : Ordinates(polys[0])) EXPECT_EQ(p.x, row.leftX) << p;
-    for (const PixelPoint& p : Ordinates(polys[2])) EXPECT_EQ(p.x, row.rightX) << p;
+    // Within the pixel the rounding of a half-pixel ordinate gives.
+    for (const PixelPoint& p : Ordinates(polys[0])) EXPECT_NEAR(p.x, k.xL + row.leftX, 1) << p;
+    for (const PixelPoint& p : Ordinates(polys[2])) EXPECT_NEAR(p.x, k.xR + row.rightX, 1) << p;
     const std::vector<PixelPoint> beam = Ordinates(polys[1]);
-    EXPECT_EQ(beam.front(), (PixelPoint{340, row.beamStartY}));
-    EXPECT_EQ(beam.back(), (PixelPoint{460, row.beamEndY}));
+    EXPECT_EQ(beam.front().x, k.xL);
+    EXPECT_NEAR(beam.front().y, k.yT + row.beamStartY, 1);
+    EXPECT_EQ(beam.back().x, k.xR);
+    EXPECT_NEAR(beam.back().y, k.yT + row.beamEndY, 1);
 
     const std::vector<std::string> texts = Texts(c);
     EXPECT_EQ(texts.size(), row.values.size() + 3) << c.Dump();  // with the span, height, unit
@@ -96,7 +114,7 @@ TEST(PortalForceDiagram, WorkedExampleOrdinatesSidesAndValues) {
       }
       EXPECT_LT(nearest, 40) << text << "\n" << c.Dump();
     }
-    EXPECT_EQ(TextClashes(c, kFrame600x300), "");
+    EXPECT_EQ(TextClashes(c, k.Lines()), "");
     EXPECT_EQ(c.PenWidth(), 2);
   }
 }
@@ -120,6 +138,7 @@ TEST(PortalForceDiagram, DeflectedShapeEnlargedToSixtyPixels) {
   ASSERT_LT(mid, 0);
   ASSERT_DOUBLE_EQ(largest, -mid);
 
+  const Placed k(*m);
   RecordingCanvas c;
   DrawDiagram(*m, c, DiagramKind::Deformation);
   EXPECT_TRUE(c.CallsOf(CanvasOp::Polygon).empty());
@@ -128,10 +147,11 @@ TEST(PortalForceDiagram, DeflectedShapeEnlargedToSixtyPixels) {
   for (const CanvasCall& call : c.Calls()) {
     if (call.op != CanvasOp::LineTo) continue;
     if (call.pen == drawing::kDiagramPen) {
-      midDrawn = midDrawn || call.args == std::vector<int>{400, 590};
-      deepest = std::max(deepest, call.args[1] - 530);
+      midDrawn = midDrawn || call.args == std::vector<int>{k.midX, k.yT + 60};
+      // The beam's points, away from the columns (which stand on the ground below it).
+      if (call.args[0] > k.xL + 15 && call.args[0] < k.xR - 15) deepest = std::max(deepest, call.args[1] - k.yT);
     }
-    frameBeam = frameBeam || (call.pen == kBlack && call.args == std::vector<int>{460, 530});
+    frameBeam = frameBeam || (call.pen == kBlack && call.args == std::vector<int>{k.xR, k.yT});
   }
   EXPECT_TRUE(midDrawn) << c.Dump();
   EXPECT_EQ(deepest, 60);
@@ -140,10 +160,11 @@ TEST(PortalForceDiagram, DeflectedShapeEnlargedToSixtyPixels) {
   const std::vector<std::string> texts = Texts(c);
   EXPECT_EQ(Count(texts, "鉛直 " + drawing::LabelText(mid) + " mm"), 1) << c.Dump();
   EXPECT_EQ(Count(texts, "水平 " + drawing::LabelText(largestX) + " mm"), 1) << c.Dump();
-  // 60 px for the largest displacement against 0.02 px per mm of the frame.
-  const std::string unit = "変形 [mm]（変位 ×" + FormatInt(std::llround(60 / largest / 0.02)) + "）";
+  // 60 px for the largest displacement against the frame's px per mm.
+  const double pxPerMm = drawing::FittedPlacement(*m).pxPerCm / 10;
+  const std::string unit = "変形 [mm]（変位 ×" + FormatInt(std::llround(60 / largest / pxPerMm)) + "）";
   EXPECT_EQ(Count(texts, unit), 1) << c.Dump();
-  EXPECT_EQ(TextClashes(c, kFrame600x300), "");
+  EXPECT_EQ(TextClashes(c, k.Lines()), "");
 }
 
 TEST(PortalForceDiagram, NothingWithoutLoadsOrSectionsAndOnlyTheFramesOwnResult) {

@@ -180,7 +180,7 @@ TEST_F(DailyWorkTest, ALoadIsChangedInPlaceAndDeletedAfterAsking) {
   EXPECT_EQ(form_->Model()->GetLoadCount(), 2);
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Frame);
   QImageCanvas frame;
-  form_->Model()->DrawFrame(frame);
+  DrawFramePicture(*form_->Model(), frame, form_->CurrentDiagramScale());
   EXPECT_EQ(form_->Bitmap()->Image(), frame.Image());
   form_->ld_changeB->click();  // nothing selected
   ASSERT_EQ(rec_.messages.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(DailyWorkTest, ThePictureGrowsWithTheWindowAndKeepsItsView) {
   EXPECT_EQ(form_->Image1->size().height(), before.height() + 200);
   EXPECT_GT(form_->Image1->size().width(), before.width());
   EXPECT_EQ(form_->Image1->Picture().size(), form_->Image1->size());
-  EXPECT_EQ(form_->PageControl1->size(), QSize(673, 297));  // the pages keep their layout
+  EXPECT_EQ(form_->PageControl1->size(), QSize(673 + 300, 297));  // the pages widen, as high as before
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
   EXPECT_EQ(form_->SourceRect(), (TRectI{133, 200, 667, 600}));
 }

@@ -148,7 +148,7 @@ TEST_F(WindowTest, DeletingAndSelectingLoads) {
   EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
   const QImage third = form_->Bitmap()->Image();
   QImageCanvas expected;
-  form_->Model()->DrawLoad(expected, 1);
+  DrawLoadPicture(*form_->Model(), expected, 1, form_->CurrentDiagramScale());
   EXPECT_EQ(third, expected.Image());
   Select(form_->ld_listLB, 0, true);
   EXPECT_NE(form_->Bitmap()->Image(), third);

@@ -130,7 +130,7 @@ TEST_F(OutputTest, LineWidthStaysForLaterDrawings) {
 }
 
 // 図の倍率 redraws the diagram shown at the same zoom and line width, stays for the next
-// calculation and leaves the other views and the design alone.
+// calculation and leaves the design alone; a load's picture follows it too.
 TEST_F(OutputTest, TheDiagramScaleRedrawsTheDiagramShown) {
   PrepareDesign();
   SaveAndKeep();
@@ -157,12 +157,16 @@ TEST_F(OutputTest, TheDiagramScaleRedrawsTheDiagramShown) {
   form_->Button2->click();
   EXPECT_EQ(form_->Bitmap()->Image(), drawn(DiagramScale::Fixed));
 
-  // On a load's picture the choice changes nothing visible.
+  // A load's picture is drawn again at the scale chosen: fitted, with its arrows and value.
   Select(form_->ld_listLB, 0, true);
   const QImage load = form_->Bitmap()->Image();
   form_->base_scaleRG->ClickItem(0);
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Load);
-  EXPECT_EQ(form_->Bitmap()->Image(), load);
+  QImageCanvas fitted;
+  fitted.SetPenWidth(2);
+  DrawLoadPicture(*form_->Model(), fitted, 0, DiagramScale::Auto);
+  EXPECT_EQ(form_->Bitmap()->Image(), fitted.Image());
+  EXPECT_NE(form_->Bitmap()->Image(), load);
   EXPECT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
 }
 

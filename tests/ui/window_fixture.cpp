@@ -3,6 +3,8 @@
 #include "platform/cp932.h"
 #include "platform/linefile.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 
 namespace fremoa::test {
@@ -59,6 +61,11 @@ void WindowTest::Open(bool withTables) {
     return buttons.contains(U("保存しない")) ? U("保存しない") : buttons.front();
   };
   hooks.settingsFile = QString::fromStdString(dir_.File("settings.ini"));
+  // The window's tests run with the calculation on the buttons unless they turn 自動計算 on.
+  if (!QFileInfo::exists(hooks.settingsFile)) {
+    QSettings settings(hooks.settingsFile, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("AutoCalculate"), false);
+  }
   // Keep the real tables beside the build out of the lookup.
   hooks.executableFolder = QString::fromStdString(dir_.File("no-exe"));
   hooks.shareFolder = QString::fromStdString(dir_.File("no-share"));

@@ -19,6 +19,7 @@
 namespace fremoa {
 
 class Canvas;
+struct DesignResult;
 
 // What the section check is told beyond the frame itself. Members by name: "left_column",
 // "right_column", and "beam" (portal) or "left_rafter" and "right_rafter" (gable).
@@ -167,8 +168,9 @@ class TBaseRamen {
   static void TextToFloatList(const std::string& text, float* list, int count);
 
   // The calculation report; leaves `text` as passed when a section is not set or a
-  // marker is malformed.
-  void BuildReport(bool WithValues, std::string& text);
+  // marker is malformed. With `result` (CalculateDesign of this model as it is) the
+  // forces, combinations and check are those of that calculation, not made again.
+  void BuildReport(bool WithValues, std::string& text, const DesignResult* result = nullptr);
   void BuildFormulaSheet(std::string& text);
 
   // ---- inputs --------------------------------------------------------------------
@@ -260,7 +262,7 @@ class TBaseRamen {
   CheckSettings FCheckSettings;
 
   void AppendSummaryBlocks(std::string& report, const MomentField& moments,
-                           const Extreme* largest) const;
+                           const Extreme* largest, const DesignResult* result = nullptr) const;
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
   std::vector<std::string> FExtensionLines;

@@ -1,5 +1,7 @@
 #include "report/force_diagram.h"
 
+#include "report/design_result.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -149,8 +151,8 @@ void DeformationScene(drawing::DiagramScene& scene, const std::vector<MemberOnPi
     for (const PointResult& p : points) largest = std::max(largest, std::hypot(p.ux, p.uy));
   }
   const double scale = largest > 0 ? drawing::kAutoOrdinate / CheckFinite(largest) : 0;  // px per mm
-  // The frame itself is drawn at kScale px per cm, 1 mm at a tenth of that.
-  const double enlarged = scale / (drawing::kScale / 10);
+  // The frame itself is drawn at the scene's px per cm, 1 mm at a tenth of that.
+  const double enlarged = scale / (scene.pxPerCm / 10);
   scene.unit = "変形 [mm]";
   if (largest > 0) scene.unit += "（変位 ×" + FormatInt(std::llround(enlarged)) + "）";
 
@@ -188,14 +190,15 @@ void DeformationScene(drawing::DiagramScene& scene, const std::vector<MemberOnPi
 void DrawResultDiagram(TBaseRamen& model, const analysis::Frame& frame, const analysis::Result& result,
                        Canvas& bitmap, DiagramKind kind) {
   if (kind == DiagramKind::Moment) return;
-  drawing::DiagramScene scene = drawing::FrameScene(model);
+  const drawing::Placement at = drawing::FittedPlacement(model);
+  drawing::DiagramScene scene = drawing::FrameScene(model, &at);
   const std::vector<MemberOnPicture> members = MembersOnPicture(scene, frame, result);
   if (kind == DiagramKind::Deformation) {
     DeformationScene(scene, members, result);
   } else {
     ForceScene(scene, members, result, kind);
   }
-  model.DrawFrame(bitmap);
+  drawing::DrawPlacedFrame(bitmap, scene);
   drawing::DrawDiagramScene(bitmap, scene, DiagramScale::Auto);
 }
 
@@ -209,6 +212,16 @@ void DrawDiagram(TBaseRamen& model, Canvas& bitmap, DiagramKind kind, DiagramSca
   model.Calculate();
   const analysis::Frame frame = analysis::FrameOf(model);
   DrawResultDiagram(model, frame, analysis::Analyse(frame).total, bitmap, kind);
+}
+
+void DrawDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramKind kind,
+                 DiagramScale scale) {
+  if (kind == DiagramKind::Moment) {
+    DrawMomentDiagram(model, result, bitmap, scale);
+    return;
+  }
+  if (model.GetLoadCount() == 0 || !model.HasSections() || !result.states) return;
+  DrawResultDiagram(model, result.states->frame, result.states->states.front().result, bitmap, kind);
 }
 
 }  // namespace fremoa

@@ -21,6 +21,7 @@
 namespace fremoa {
 
 class TBaseRamen;
+struct DesignResult;
 
 enum class DiagramKind { Moment, Axial, Shear, Deformation };
 
@@ -30,6 +31,10 @@ enum class DiagramKind { Moment, Axial, Shear, Deformation };
 // section is not set.
 void DrawDiagram(TBaseRamen& model, Canvas& bitmap, DiagramKind kind,
                  DiagramScale scale = DiagramScale::Auto);
+// The same from a calculation already made (CalculateDesign of the model as it is): N, Q
+// and the deflection are those of its state 全荷重. Draws nothing when it has no states.
+void DrawDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramKind kind,
+                 DiagramScale scale);
 
 // Draws N, Q or the deflected shape of `result` over the model's frame outline.
 // `result` comes from the analysis of analysis::FrameOf(model): its members in that

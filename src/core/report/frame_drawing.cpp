@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <stdexcept>
 #include <cmath>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/baseramen.h"
 #include "model/combinations.h"
 #include "report/check_sheet.h"
+#include "report/design_result.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
@@ -80,6 +82,39 @@ void BeamBand(Canvas& bitmap, int xL, int y, const TLoadObject& load, int d) {
   const int x1 = Nearest(load.Getpoint(0) * kScale + xL);
   const int x2 = Nearest(load.Getpoint(1) * kScale + xL);
   bitmap.Rectangle(x1, y - d, x2, y);
+}
+
+namespace {
+
+// What the fitted picture keeps free around the frame, px: the ordinates and values
+// beside a column, the height dimensions with their text, the unit and the span
+// dimension above the ridge.
+constexpr int kHeightAway = kAutoOrdinate + 30;  // a height dimension from its column
+constexpr int kSideRoom = kHeightAway + 3 + 46 + 6;  // with "12.50 m" and air
+constexpr int kPortalRightRoom = kAutoOrdinate + 65;  // the ordinate and a value
+constexpr int kTopRoom = 132;
+
+bool IsGable(const TBaseRamen& m) { return dynamic_cast<const Tyamagata_pin*>(&m) != nullptr; }
+
+}  // namespace
+
+Placement FixedPlacement(const TBaseRamen& m) {
+  Placement p;
+  p.xL = LeftColumnX(m.GetWidth());
+  p.xR = kPictureWidth - p.xL;
+  return p;
+}
+
+Placement FittedPlacement(const TBaseRamen& m) {
+  const double width = std::max(1, m.GetWidth());
+  const double height = std::max({1, m.GetHeight(), m.GetColumnLength()});
+  const int right = IsGable(m) ? kSideRoom : kPortalRightRoom;
+  const double room = kPictureWidth - kSideRoom - right;
+  Placement p;
+  p.pxPerCm = std::min(room / width, (kGroundY - kTopRoom) / height);
+  p.xL = Nearest(kSideRoom + (room - width * p.pxPerCm) / 2);
+  p.xR = Nearest(kSideRoom + (room + width * p.pxPerCm) / 2);
+  return p;
 }
 
 }  // namespace fremoa::drawing
@@ -259,7 +294,7 @@ void DrawDimensions(Canvas& bitmap, const DiagramScene& s, Obstacles& obstacles)
     WriteText(bitmap, b, text);
     obstacles.boxes.push_back(b);
   };
-  const int away = kAutoOrdinate + 50;
+  const int away = kHeightAway;
   height(std::max(4 + TextBoxWidth(MetresText(s.eaveCm)), s.xL - away), s.eaveY, s.eaveCm, true);
   if (s.ridgeY != s.eaveY) {
     height(std::min(kPictureWidth - 4 - TextBoxWidth(MetresText(s.ridgeCm)), s.xR + away), s.ridgeY,
@@ -269,12 +304,22 @@ void DrawDimensions(Canvas& bitmap, const DiagramScene& s, Obstacles& obstacles)
 
 }  // namespace
 
-DiagramScene FrameScene(const TBaseRamen& model) {
+DiagramScene FrameScene(const TBaseRamen& model, const Placement* at) {
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
-  DiagramScene scene = gable ? GableScene(model, 0, DiagramLabels{}) : PortalScene(model, 0, DiagramLabels{});
+  DiagramScene scene =
+      gable ? GableScene(model, 0, DiagramLabels{}, at) : PortalScene(model, 0, DiagramLabels{}, at);
   scene.outlines.clear();
   scene.labels.clear();
   return scene;
+}
+
+void DrawPlacedFrame(Canvas& bitmap, const DiagramScene& s) {
+  ClearPicture(bitmap);
+  for (const auto& [p, q] : s.frameLines) {
+    bitmap.MoveTo(p.x, p.y);
+    bitmap.LineTo(q.x, q.y);
+  }
+  PinSupports(bitmap, s.xL, s.xR);
 }
 
 double OrdinateScale(DiagramScale scale, double largest) {
@@ -322,7 +367,7 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
     bitmap.MoveTo(p.x, p.y);
     bitmap.LineTo(q.x, q.y);
   }
-  bitmap.SetPenColor(kDiagramPen);
+  bitmap.SetPenColor(s.pen);
   DrawPaths(bitmap, s.paths);
 
   Obstacles obstacles;
@@ -342,15 +387,15 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   bitmap.SetPenColor(kDimensionPen);
   DrawDimensions(bitmap, s, obstacles);
   const std::string& unit = s.unit;
-  // The unit at the level of the span's dimension, left of the frame.
-  const int unitW = TextBoxWidth(unit);
-  const double unitTop = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12) -
-                         kTextBoxHeight - 1.0;
-  const double unitLeft = std::max(6, s.xL - kAutoOrdinate - 50 - unitW / 2);
-  const Box unitBox{unitLeft, unitTop, unitLeft + unitW, unitTop + kTextBoxHeight};
-  bitmap.SetPenColor(kDiagramPen);
-  WriteText(bitmap, unitBox, unit);
-  obstacles.boxes.push_back(unitBox);
+  bitmap.SetPenColor(s.pen);
+  if (!unit.empty()) {
+    // The unit at the left edge, a row above the span's dimension text.
+    const int spanY = std::max(kTextBoxHeight + 4, s.ridgeY - kAutoOrdinate - 2 * kTextBoxHeight - 12);
+    const double top = std::max(4, spanY - 2 * kTextBoxHeight - 5);
+    const Box unitBox{6, top, 6.0 + TextBoxWidth(unit), top + kTextBoxHeight};
+    WriteText(bitmap, unitBox, unit);
+    obstacles.boxes.push_back(unitBox);
+  }
 
   for (const LabelRequest& r : s.labels) {
     const std::string text = r.text.empty() ? LabelText(r.value) : r.text;
@@ -371,6 +416,92 @@ void DrawDiagramScene(Canvas& bitmap, const DiagramScene& s, DiagramScale scale)
   }
   bitmap.SetPenWidth(penWidth);
   bitmap.SetBrushColor(kWhite);
+}
+
+namespace {
+
+PixelPoint Px(Point2 p) { return Clamped(Nearest(p.x), Nearest(p.y)); }
+
+// A load's size as written beside its arrows: kN without trailing zeros, no sign.
+std::string LoadValueText(const TLoadObject& load) {
+  std::string t = FormatFixed(std::fabs(load.GetSize(0)) / 1000.0, 3);
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t + (load.GetKind() == TLoadObject::kConcentrated ? " kN" : " kN/m");
+}
+
+constexpr double kPointArrow = 40;  // px, a point load's arrow
+constexpr double kRowArrow = 26;    // px, each arrow of a distributed load
+constexpr double kRowSpacing = 22;  // px between the arrows of a row, at most
+
+// An arrow whose tip is at `tip`, pointing along the unit vector `dir`; returns its tail.
+Point2 Arrow(DiagramScene& scene, Point2 tip, Point2 dir, double length) {
+  const Point2 tail{tip.x - dir.x * length, tip.y - dir.y * length};
+  scene.paths.push_back({Px(tail), Px(tip)});
+  const double c = std::cos(0.45), sn = std::sin(0.45), head = 9;
+  for (double side : {-1.0, 1.0}) {
+    const Point2 back{-dir.x, -dir.y};
+    const Point2 end{tip.x + head * (back.x * c - side * back.y * sn), tip.y + head * (side * back.x * sn + back.y * c)};
+    scene.paths.push_back({Px(tip), Px(end)});
+  }
+  return tail;
+}
+
+}  // namespace
+
+void DrawPlacedLoads(const TBaseRamen& m, Canvas& bitmap, int index, const Placement& at) {
+  DiagramScene scene = FrameScene(m, &at);
+  scene.unit.clear();
+  scene.pen = kRed;
+  const bool gable = IsGable(m);
+  const double half = m.GetWidth() / 2.0;
+  // A beam load's place on the beam or rafter, u cm from the left column across.
+  auto beamPoint = [&](double u) {
+    const double x = scene.xL + u * at.pxPerCm;
+    if (!gable) return Point2{x, double(scene.eaveY)};
+    const double rise = scene.eaveY - scene.ridgeY;
+    return Point2{x, u <= half ? scene.eaveY - rise * u / half : scene.ridgeY + rise * (u - half) / half};
+  };
+  for (int i = 0; i < m.GetLoadCount(); ++i) {
+    if (index >= 0 && i != index) continue;
+    const TLoadObject& load = m.GetLoad(i);
+    if (load.GetSize(0) == 0) continue;
+    const bool positive = load.GetSize(0) > 0;
+    const int member = load.GetPosition();
+    Point2 dir;
+    std::function<Point2(double)> place;
+    if (member == TLoadObject::kBeam) {
+      dir = {0, positive ? 1.0 : -1.0};  // a positive beam load acts downward
+      place = beamPoint;
+    } else if (member == TLoadObject::kRightColumn || member == TLoadObject::kLeftColumn) {
+      // A positive column load acts toward -x, but for the gable's point loads (+x).
+      const double positiveX = gable && load.GetKind() == TLoadObject::kConcentrated ? 1.0 : -1.0;
+      dir = {positive ? positiveX : -positiveX, 0};
+      const int x = member == TLoadObject::kRightColumn ? scene.xR : scene.xL;
+      place = [&, x](double h) { return Point2{double(x), at.groundY - h * at.pxPerCm}; };
+    } else {
+      continue;
+    }
+    LabelRequest label;
+    label.dx = -dir.x;
+    label.dy = -dir.y;
+    label.text = LoadValueText(load);
+    if (load.GetKind() == TLoadObject::kConcentrated) {
+      label.anchor = Arrow(scene, place(load.Getpoint(0)), dir, kPointArrow);
+    } else {
+      const double a = std::min(load.Getpoint(0), load.Getpoint(1));
+      const double b = std::max(load.Getpoint(0), load.Getpoint(1));
+      const int n = std::max(2, static_cast<int>((b - a) * at.pxPerCm / kRowSpacing) + 1);
+      std::vector<PixelPoint> tails;
+      for (int k = 0; k < n; ++k) tails.push_back(Px(Arrow(scene, place(a + (b - a) * k / (n - 1)), dir, kRowArrow)));
+      scene.paths.push_back(tails);
+      const Point2 middle = place((a + b) / 2);
+      label.anchor = {middle.x - dir.x * kRowArrow, middle.y - dir.y * kRowArrow};
+    }
+    scene.labels.push_back(label);
+  }
+  DrawPlacedFrame(bitmap, scene);
+  DrawDiagramScene(bitmap, scene, DiagramScale::Auto);
 }
 
 }  // namespace fremoa::drawing
@@ -426,38 +557,48 @@ namespace {
 
 // Each checked member's largest ratio at its middle, pushed away from the frame's inside
 // for the columns and downward (into the frame) for the beam and rafters.
-std::vector<drawing::RatioLabel> RatioLabels(const TBaseRamen& model) {
+std::vector<drawing::RatioLabel> RatioLabels(const drawing::Placement& at, const analysis::Frame& f,
+                                             const check::FrameCheck& c) {
   std::vector<drawing::RatioLabel> out;
-  try {
-    const analysis::DesignStates states = analysis::AnalyseStates(model);
-    const check::FrameCheck c = check::CheckFrame(model, states);
-    const analysis::Frame& f = states.frame;
-    const double xL = drawing::LeftColumnX(model.GetWidth());
-    for (std::size_t k = 0; k < f.members.size() && k < c.members.size(); ++k) {
-      const check::MemberCheck& m = c.members[k];
-      if (!m.checked) continue;
-      const analysis::Node& a = f.nodes.at(static_cast<std::size_t>(f.members[k].from));
-      const analysis::Node& b = f.nodes.at(static_cast<std::size_t>(f.members[k].to));
-      drawing::RatioLabel r;
-      r.anchor = {xL + (a.x + b.x) * 50.0 * drawing::kScale,
-                  drawing::kGroundY - (a.y + b.y) * 50.0 * drawing::kScale};
-      if (m.member == "left_column") r.dx = -1;
-      else if (m.member == "right_column") r.dx = 1;
-      else r.dy = 1;
-      r.ratio = m.governing.value;
-      out.push_back(r);
-    }
-  } catch (const std::invalid_argument&) {
-    out.clear();
-  } catch (const Error&) {
-    out.clear();
+  const double xL = at.xL;
+  for (std::size_t k = 0; k < f.members.size() && k < c.members.size(); ++k) {
+    const check::MemberCheck& m = c.members[k];
+    if (!m.checked) continue;
+    const analysis::Node& a = f.nodes.at(static_cast<std::size_t>(f.members[k].from));
+    const analysis::Node& b = f.nodes.at(static_cast<std::size_t>(f.members[k].to));
+    drawing::RatioLabel r;
+    r.anchor = {xL + (a.x + b.x) * 50.0 * at.pxPerCm, at.groundY - (a.y + b.y) * 50.0 * at.pxPerCm};
+    if (m.member == "left_column") r.dx = -1;
+    else if (m.member == "right_column") r.dx = 1;
+    else r.dy = 1;
+    r.ratio = m.governing.value;
+    out.push_back(r);
   }
   return out;
 }
 
+// The ratios of a calculation already made; none when it has no check.
+std::vector<drawing::RatioLabel> RatioLabels(const drawing::Placement& at, const DesignResult& result) {
+  if (!result.states || !result.check) return {};
+  return RatioLabels(at, result.states->frame, *result.check);
+}
+
+std::vector<drawing::RatioLabel> RatioLabels(const TBaseRamen& model, const drawing::Placement& at) {
+  try {
+    const analysis::DesignStates states = analysis::AnalyseStates(model);
+    return RatioLabels(at, states.frame, check::CheckFrame(model, states));
+  } catch (const std::invalid_argument&) {
+    return {};
+  } catch (const Error&) {
+    return {};
+  }
+}
+
 
 // The diagram of the moment lists as they stand (the model calculated, or its lists set).
-void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
+// `result`, when given, has the ratios; else they are worked out here.
+void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given,
+                           const DesignResult* result = nullptr) {
   const DiagramLabels labels = given ? *given : ExactDiagramLabels(model);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
   const int beamPoints = std::clamp(model.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
@@ -473,10 +614,18 @@ void DrawCalculatedDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale
                         std::fabs(labels.ridge), std::fabs(labels.leftRafter.value)});
   }
   const double s = drawing::OrdinateScale(scale, largest);
-  model.DrawFrame(bitmap);
+  if (scale == DiagramScale::Fixed) {
+    model.DrawFrame(bitmap);
+    drawing::DiagramScene scene =
+        gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
+    drawing::DrawDiagramScene(bitmap, scene, scale);
+    return;
+  }
+  const drawing::Placement at = drawing::FittedPlacement(model);
   drawing::DiagramScene scene =
-      gable ? drawing::GableScene(model, s, labels) : drawing::PortalScene(model, s, labels);
-  if (scale == DiagramScale::Auto) scene.ratios = RatioLabels(model);
+      gable ? drawing::GableScene(model, s, labels, &at) : drawing::PortalScene(model, s, labels, &at);
+  scene.ratios = result ? RatioLabels(at, *result) : RatioLabels(model, at);
+  drawing::DrawPlacedFrame(bitmap, scene);
   drawing::DrawDiagramScene(bitmap, scene, scale);
 }
 
@@ -541,7 +690,7 @@ void ListPeaks(const TBaseRamen& m, DiagramLabels& l) {
 
 template <class Base>
 void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canvas& bitmap,
-                     DiagramScale scale) {
+                     DiagramScale scale, const DesignResult* result) {
   const std::vector<std::string> lines = model.SaveToLines();
   ListsFrame<Base> frame;
   using Lists = typename ListsFrame<Base>::Lists;
@@ -571,7 +720,7 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
   frame.Calculate();  // the point counts of the frame
   frame.Set(sum);
   ListPeaks(frame, labels);
-  DrawCalculatedDiagram(frame, bitmap, scale, &labels);
+  DrawCalculatedDiagram(frame, bitmap, scale, &labels, result);
 }
 
 }  // namespace
@@ -582,9 +731,21 @@ void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, co
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }
 
-void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale) {
+void DrawMomentDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramScale scale) {
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
+  DrawCalculatedDiagram(model, bitmap, scale, nullptr, &result);
+}
+
+namespace {
+
+void DrawNamedCombination(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale,
+                          const DesignResult* result) {
   if (name == kAllLoadsDiagram) {
-    DrawMomentDiagram(model, bitmap, scale);
+    if (result) {
+      DrawMomentDiagram(model, *result, bitmap, scale);
+    } else {
+      DrawMomentDiagram(model, bitmap, scale);
+    }
     return;
   }
   const std::vector<LoadCombination> combinations = MakeCombinations(model);
@@ -604,12 +765,23 @@ void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& 
   }
   if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   if (dynamic_cast<const Tyamagata_pin*>(&model)) {
-    DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale);
+    DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale, result);
   } else if (dynamic_cast<const Tmongata_pin*>(&model)) {
-    DrawCombination<Tmongata_pin>(model, *found, bitmap, scale);
+    DrawCombination<Tmongata_pin>(model, *found, bitmap, scale, result);
   } else {
     throw Error("この架構の組合せの図は描けません（" + model.GetKindName() + "）。");
   }
+}
+
+}  // namespace
+
+void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale) {
+  DrawNamedCombination(model, name, bitmap, scale, nullptr);
+}
+
+void DrawCombinationDiagram(TBaseRamen& model, const DesignResult& result, const std::string& name,
+                            Canvas& bitmap, DiagramScale scale) {
+  DrawNamedCombination(model, name, bitmap, scale, &result);
 }
 
 void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {
@@ -623,6 +795,31 @@ void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {
       drawing::PortalLoad(model, bitmap, model.GetLoad(i));
     }
   }
+}
+
+void DrawFramePicture(TBaseRamen& model, Canvas& bitmap, DiagramScale scale) {
+  if (scale == DiagramScale::Fixed) {
+    model.DrawFrame(bitmap);
+    return;
+  }
+  const drawing::Placement at = drawing::FittedPlacement(model);
+  drawing::DiagramScene scene = drawing::FrameScene(model, &at);
+  scene.unit.clear();
+  drawing::DrawPlacedFrame(bitmap, scene);
+  drawing::DrawDiagramScene(bitmap, scene, DiagramScale::Auto);
+}
+
+void DrawLoadPicture(TBaseRamen& model, Canvas& bitmap, int index, DiagramScale scale) {
+  if (scale == DiagramScale::Fixed) {
+    if (index < 0) {
+      DrawAllLoads(model, bitmap);
+    } else {
+      model.DrawLoad(bitmap, index);
+    }
+    return;
+  }
+  if (index >= model.GetLoadCount()) return;  // as DrawLoad: nothing for a load that is not there
+  drawing::DrawPlacedLoads(model, bitmap, index, drawing::FittedPlacement(model));
 }
 
 }  // namespace fremoa

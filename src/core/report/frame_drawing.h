@@ -13,6 +13,7 @@
 namespace fremoa {
 
 class TBaseRamen;
+struct DesignResult;
 
 // How long the moment ordinates are drawn. Auto: the largest moment of the frame is
 // kAutoOrdinate px long, in its own colour, with the values and the dimensions written
@@ -50,6 +51,10 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& model);
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale,
                        const DiagramLabels* labels = nullptr);
 
+// DrawMomentDiagram from a calculation already made (CalculateDesign of the model as it
+// is): the lists, labels and ratios are that calculation's, nothing is calculated again.
+void DrawMomentDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramScale scale);
+
 // The name under which the diagram of all loads together is drawn.
 inline constexpr const char* kAllLoadsDiagram = "全荷重";
 
@@ -60,9 +65,19 @@ inline constexpr const char* kAllLoadsDiagram = "全荷重";
 // where the combination says so). The model's own lists are left as they were. Raises
 // Error naming the combinations there are when the model has none of that name.
 void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale);
+// The same with the ratios of a calculation already made ("全荷重" draws from it alone).
+void DrawCombinationDiagram(TBaseRamen& model, const DesignResult& result, const std::string& name,
+                            Canvas& bitmap, DiagramScale scale);
 
 // The frame with every load on it, in red as DrawLoad draws one.
 void DrawAllLoads(TBaseRamen& model, Canvas& bitmap);
+
+// The picture of the frame alone and of its loads (`index`, or all for -1) at the
+// diagram's scale: Fixed draws them as DrawFrame, DrawLoad and DrawAllLoads do; Auto
+// fits the frame to the picture, with its dimensions, and draws each load as an arrow or
+// a row of arrows with its value.
+void DrawFramePicture(TBaseRamen& model, Canvas& bitmap, DiagramScale scale);
+void DrawLoadPicture(TBaseRamen& model, Canvas& bitmap, int index, DiagramScale scale);
 
 }  // namespace fremoa
 
@@ -176,20 +191,50 @@ struct DiagramScene {
   std::vector<RatioLabel> ratios;  // written on Auto only, after the values
   int xL = 0, xR = 0, eaveY = 0, ridgeY = 0;  // ridgeY == eaveY for the portal
   int widthCm = 0, eaveCm = 0, ridgeCm = 0;
+  double pxPerCm = kScale;  // the placement's
+  // The colour of the paths, the unit (none when empty) and the values.
+  Rgb pen = kDiagramPen;
 };
+
+// Where a frame stands on the picture: px per cm, the columns' x and the ground's y.
+struct Placement {
+  double pxPerCm = kScale;
+  int xL = 0, xR = 0;
+  int groundY = kGroundY;
+};
+
+// The picture's fixed geometry: 0.2 px per cm, the span centred (固定).
+Placement FixedPlacement(const TBaseRamen& model);
+
+// The frame as large as the picture allows (自動): its diagram's ordinates, the values,
+// the dimension lines and the unit keep their room around it, and the frame fills the
+// rest, centred in it.
+Placement FittedPlacement(const TBaseRamen& model);
 
 // One load of each frame type drawn over the frame with the pen as it is.
 void PortalLoad(const TBaseRamen& model, Canvas& bitmap, const TLoadObject& load);
 void GableLoad(const TBaseRamen& model, Canvas& bitmap, const TLoadObject& load);
 
-// The diagram of each frame type at this many px per kN m.
-DiagramScene PortalScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
-DiagramScene GableScene(const TBaseRamen& model, double scale, const DiagramLabels& labels);
+// The diagram of each frame type at this many px per kN m, the frame placed at `at`
+// (nullptr: the fixed placement).
+DiagramScene PortalScene(const TBaseRamen& model, double scale, const DiagramLabels& labels,
+                         const Placement* at = nullptr);
+DiagramScene GableScene(const TBaseRamen& model, double scale, const DiagramLabels& labels,
+                        const Placement* at = nullptr);
 
 // The frame's lines and dimensions as its moment diagram has them, without ordinates or
 // values: the ground on which another diagram is drawn. The lines run from node to node
 // in the frame's order (portal A-B-C-D, gable A-B-C-D-E).
-DiagramScene FrameScene(const TBaseRamen& model);
+DiagramScene FrameScene(const TBaseRamen& model, const Placement* at = nullptr);
+
+// A placed scene's frame on a cleared picture: the ground line, the members and the pins,
+// in black, as DrawFrame draws them at the fixed placement.
+void DrawPlacedFrame(Canvas& bitmap, const DiagramScene& scene);
+
+// The frame of `at` with the loads drawn on it (`index`, or every load for -1), each with
+// its direction and size: a point load as an arrow, a distributed load as a row of arrows
+// along its extent, its value written beside it ("5 kN", "3 kN/m"); with the dimensions.
+void DrawPlacedLoads(const TBaseRamen& model, Canvas& bitmap, int index, const Placement& at);
 
 // The ordinate scale in px per kN m: 0.1 on Fixed; on Auto kAutoOrdinate over the
 // largest of `largest` (0 when every moment is zero).

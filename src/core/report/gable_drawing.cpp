@@ -97,9 +97,18 @@ void Tyamagata_pin::DrawMoments(Canvas& bitmap) { DrawMomentDiagram(*this, bitma
 namespace drawing {
 
 // The moment diagram of the four members, drawn perpendicular to each member.
-DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& labels) {
+DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& labels, const Placement* placed) {
   const int width = m.GetWidth(), height = m.GetHeight(), columnLength = m.GetColumnLength();
-  const GableNodes n = NodesOf(width, columnLength, height);
+  const Placement place = placed ? *placed : FixedPlacement(m);
+  const int groundY = place.groundY;
+  const double pxPerCm = place.pxPerCm;
+  const double step = 5 * pxPerCm;  // px between two points of a moment list
+  GableNodes n;
+  n.xL = place.xL;
+  n.xR = place.xR;
+  n.yE = Nearest(groundY - columnLength * pxPerCm);
+  n.yR = Nearest(groundY - height * pxPerCm);
+  const int ridgeX = (n.xL + n.xR) / 2;
   const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
   const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
   // Direction of the left rafter per pixel along it: cx across, cy up.
@@ -115,39 +124,44 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
   auto at = [](const auto& list, int i) { return list[static_cast<std::size_t>(i)]; };
 
   // Left column, from the foot up; positive to the right.
-  for (int i = 0; i < columnPoints; ++i) add(n.xL + round(scale * at(m.LeftColumnMoments(), i)), kGroundY - i);
+  for (int i = 0; i < columnPoints; ++i) {
+    add(n.xL + round(scale * at(m.LeftColumnMoments(), i)), round(groundY - i * step));
+  }
   add(n.xL, n.yE);
-  add(n.xL, kGroundY);
+  add(n.xL, groundY);
   close();
 
   // Left rafter, from the eave up to the ridge; positive above it.
   for (int j = 0; j < beamPoints; ++j) {
     const double v = scale * at(m.LeftBeamMoments(), j);
-    add(round(n.xL + cx * j - cy * v), round(n.yE - cy * j - cx * v));
+    add(round(n.xL + cx * j * step - cy * v), round(n.yE - cy * j * step - cx * v));
   }
-  add(kRidgeX, n.yR);
+  add(ridgeX, n.yR);
   add(n.xL, n.yE);
   close();
 
   // Right rafter, from the ridge down to the eave; positive above it.
   for (int j = 0; j < beamPoints; ++j) {
     const double v = scale * at(m.BeamMoments(), j);
-    add(round(kRidgeX + cx * j + cy * v), round(n.yR + cy * j - cx * v));
+    add(round(ridgeX + cx * j * step + cy * v), round(n.yR + cy * j * step - cx * v));
   }
   add(n.xR, n.yE);
-  add(kRidgeX, n.yR);
+  add(ridgeX, n.yR);
   close();
 
   // Right column, from the foot up; positive to the right.
-  for (int i = 0; i < columnPoints; ++i) add(n.xR + round(scale * at(m.RightColumnMoments(), i)), kGroundY - i);
+  for (int i = 0; i < columnPoints; ++i) {
+    add(n.xR + round(scale * at(m.RightColumnMoments(), i)), round(groundY - i * step));
+  }
   add(n.xR, n.yE);
-  add(n.xR, kGroundY);
+  add(n.xR, groundY);
   close();
 
-  scene.frameLines = {{{n.xL, kGroundY}, {n.xL, n.yE}},
-                      {{n.xL, n.yE}, {kRidgeX, n.yR}},
-                      {{kRidgeX, n.yR}, {n.xR, n.yE}},
-                      {{n.xR, n.yE}, {n.xR, kGroundY}}};
+  scene.frameLines = {{{n.xL, groundY}, {n.xL, n.yE}},
+                      {{n.xL, n.yE}, {ridgeX, n.yR}},
+                      {{ridgeX, n.yR}, {n.xR, n.yE}},
+                      {{n.xR, n.yE}, {n.xR, groundY}}};
+  scene.pxPerCm = pxPerCm;
   scene.xL = n.xL;
   scene.xR = n.xR;
   scene.eaveY = n.yE;
@@ -159,7 +173,7 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
   auto sign = [](double v) { return v < 0 ? -1.0 : 1.0; };
   const double sl = sign(labels.leftKnee), sr = sign(labels.rightKnee), sp = sign(labels.ridge);
   scene.labels.push_back(drawing::LabelAt({double(n.xL), double(n.yE)}, -sl, -sl, labels.leftKnee));
-  scene.labels.push_back(drawing::LabelAt({double(kRidgeX), double(n.yR)}, 0, -sp, labels.ridge));
+  scene.labels.push_back(drawing::LabelAt({double(ridgeX), double(n.yR)}, 0, -sp, labels.ridge));
   scene.labels.push_back(drawing::LabelAt({double(n.xR), double(n.yE)}, sr, -sr, labels.rightKnee));
 
   // A member's largest moment unless it lies at a node whose value is written already.
@@ -167,7 +181,7 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
   const double half = width / 2.0;
   auto columnPeak = [&](int x, const MemberPeak& p) {
     if (!p.present || p.value == 0 || p.position > columnLength - kNearNode) return;
-    const double y = kGroundY - p.position * kScale;
+    const double y = groundY - p.position * pxPerCm;
     scene.labels.push_back({{x + round(scale * p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
   };
   // A rafter's: on the member at its horizontal place, out along the member's normal
@@ -175,7 +189,7 @@ DiagramScene GableScene(const TBaseRamen& m, double scale, const DiagramLabels& 
   auto rafterPeak = [&](const MemberPeak& p, double from, double nx, double ny) {
     if (!p.present || p.value == 0 || p.position < from + kNearNode || p.position > from + half - kNearNode) return;
     const double u = p.position;
-    const double x = n.xL + u * kScale;
+    const double x = n.xL + u * pxPerCm;
     const double y = u <= half ? n.yE - (n.yE - n.yR) * u / half : n.yR + (n.yE - n.yR) * (u - half) / half;
     const double v = scale * p.value;
     const double s = sign(p.value);

@@ -69,10 +69,14 @@ void Tmongata_pin::DrawMoments(Canvas& bitmap) { DrawMomentDiagram(*this, bitmap
 
 namespace drawing {
 
-DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels& labels) {
-  const int xL = LeftColumnX(m.GetWidth());
-  const int xR = kPictureWidth - xL;
-  const int yT = HeightY(m.GetHeight());
+DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels& labels, const Placement* at) {
+  const Placement place = at ? *at : FixedPlacement(m);
+  const int xL = place.xL;
+  const int xR = place.xR;
+  const int groundY = place.groundY;
+  const double pxPerCm = place.pxPerCm;
+  const double step = 5 * pxPerCm;  // px between two points of a moment list
+  const int yT = Nearest(groundY - m.GetHeight() * pxPerCm);
   const int columnPoints = std::clamp(m.GetColumnPoints(), 0, TBaseRamen::kMaxColumnPoints);
   const int beamPoints = std::clamp(m.GetBeamPoints(), 0, TBaseRamen::kMaxBeamPoints);
   // A moment's ordinate in whole pixels, rounded before the point is clamped so that no
@@ -85,23 +89,24 @@ DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels&
     std::vector<PixelPoint> points;
     for (int i = 0; i < columnPoints; ++i) {
       const float v = list[static_cast<std::size_t>(columnPoints - 1 - i)];
-      points.push_back(Clamped(x + ordinate(v), kGroundY - i));
+      points.push_back(Clamped(x + ordinate(v), Nearest(groundY - i * step)));
     }
     points.push_back(Clamped(x, yT));
-    points.push_back(Clamped(x, kGroundY));
+    points.push_back(Clamped(x, groundY));
     scene.outlines.push_back(std::move(points));
   };
   column(xL, m.LeftColumnMoments());
   std::vector<PixelPoint> beam;
   for (int j = 0; j < beamPoints; ++j) {
-    beam.push_back(Clamped(xL + j, yT - ordinate(m.BeamMoments()[static_cast<std::size_t>(j)])));
+    beam.push_back(Clamped(Nearest(xL + j * step), yT - ordinate(m.BeamMoments()[static_cast<std::size_t>(j)])));
   }
   beam.push_back(Clamped(xR, yT));
   beam.push_back(Clamped(xL, yT));
   scene.outlines.push_back(std::move(beam));
   column(xR, m.RightColumnMoments());
 
-  scene.frameLines = {{{xL, kGroundY}, {xL, yT}}, {{xL, yT}, {xR, yT}}, {{xR, yT}, {xR, kGroundY}}};
+  scene.frameLines = {{{xL, groundY}, {xL, yT}}, {{xL, yT}, {xR, yT}}, {{xR, yT}, {xR, groundY}}};
+  scene.pxPerCm = pxPerCm;
   scene.xL = xL;
   scene.xR = xR;
   scene.eaveY = scene.ridgeY = yT;
@@ -116,14 +121,14 @@ DiagramScene PortalScene(const TBaseRamen& m, double scale, const DiagramLabels&
   constexpr double kNearNode = 15;  // cm
   auto columnPeak = [&](int x, const MemberPeak& p) {
     if (!p.present || p.value == 0 || p.position > m.GetHeight() - kNearNode) return;
-    const double y = kGroundY - p.position * kScale;
+    const double y = groundY - p.position * pxPerCm;
     scene.labels.push_back({{x + ordinate(p.value), y}, sign(p.value), 0, p.value, true, {double(x), y}});
   };
   columnPeak(xL, labels.leftColumn);
   const MemberPeak& b = labels.rafter;
   if (b.present && b.value != 0 && b.position > kNearNode && b.position < m.GetWidth() - kNearNode) {
-    scene.labels.push_back({{xL + b.position * kScale, yT - ordinate(b.value)}, 0, -sign(b.value), b.value,
-                            true, {xL + b.position * kScale, double(yT)}});
+    scene.labels.push_back({{xL + b.position * pxPerCm, yT - ordinate(b.value)}, 0, -sign(b.value), b.value,
+                            true, {xL + b.position * pxPerCm, double(yT)}});
   }
   columnPeak(xR, labels.rightColumn);
   return scene;

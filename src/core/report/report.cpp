@@ -17,6 +17,7 @@
 #include "model/baseramen.h"
 #include "model/loadcase.h"
 #include "report/combination_sheet.h"
+#include "report/design_result.h"
 #include "report/check_sheet.h"
 #include "report/forces_sheet.h"
 #include "platform/errors.h"
@@ -112,13 +113,21 @@ int UsedEntries(const std::array<float, N>&, int points) {
 // The member forces and deflections of all loads together, after the node moments. The
 // states (全荷重 and the combinations) are analysed here once for the whole sheet; none
 // when the frame cannot be analysed.
-std::optional<analysis::DesignStates> AppendAnalysisBlocks(const TBaseRamen& model, std::string& report) {
-  std::optional<analysis::DesignStates> states;
+const analysis::DesignStates* AppendAnalysisBlocks(const TBaseRamen& model, std::string& report,
+                                                   const DesignResult* result,
+                                                   std::optional<analysis::DesignStates>& own) {
+  const analysis::DesignStates* states = nullptr;
   try {
-    states = analysis::AnalyseStates(model);
+    if (result && !result->states) throw std::invalid_argument(result->refusal);
+    if (result) {
+      states = &*result->states;
+    } else {
+      own = analysis::AnalyseStates(model);
+      states = &*own;
+    }
     AppendForceBlocks(states->frame, states->states.front().result, report);
   } catch (const std::invalid_argument& e) {
-    states.reset();
+    states = nullptr;
     report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;
   }
   report += kCrLf;
@@ -191,7 +200,7 @@ std::string LoadListDetail(const TBaseRamen& model, int index) {
          (model.GetLoadPattern(index) == 1 ? LoadCaseName(c) : LoadCaseText(c, model.GetLoadPattern(index)));
 }
 
-void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
+void TBaseRamen::BuildReport(bool WithValues, std::string& text, const DesignResult* result) {
   if (!HasSections()) return;
 
   std::string report;
@@ -262,7 +271,7 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
                     UsedEntries(FLeftColumnMoments, FColumnPoints), largest[kListLeftColumn].value,
                     "▼左柱の最大モーメント", "▼左柱のモーメント一覧(pt/5cm)", false);
 
-  AppendSummaryBlocks(report, *moments, largest);
+  AppendSummaryBlocks(report, *moments, largest, result);
 
   text = std::move(report);
 }
@@ -270,7 +279,7 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text) {
 // The blocks that close the sheet: the loads as entered, the node moments and each
 // member's largest moment, the reactions, and the sign conventions and assumptions.
 void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& moments,
-                                     const Extreme* largest) const {
+                                     const Extreme* largest, const DesignResult* result) const {
   const auto line = [&report](const std::string& s) {
     report += s;
     report += kCrLf;
@@ -308,7 +317,8 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   }
   line("");
 
-  const std::optional<analysis::DesignStates> states = AppendAnalysisBlocks(*this, report);
+  std::optional<analysis::DesignStates> own;
+  const analysis::DesignStates* states = AppendAnalysisBlocks(*this, report, result, own);
 
   const Reactions r = SupportReactions(moments);
   line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");
@@ -328,7 +338,11 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   line("");
 
   // The states of the sheet's forces, analysed once above.
-  AppendCheckBlock(*this, report, states ? &*states : nullptr);
+  if (result && result->check) {
+    AppendCheckBlock(*result->check, GetCheckSettings().selfWeight, report);
+  } else {
+    AppendCheckBlock(*this, report, states);
+  }
 }
 
 void TBaseRamen::BuildFormulaSheet(std::string& text) {

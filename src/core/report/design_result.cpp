@@ -1,0 +1,26 @@
+#include "report/design_result.h"
+
+#include <stdexcept>
+
+#include "model/baseramen.h"
+
+namespace fremoa {
+
+DesignResult CalculateDesign(TBaseRamen& model) {
+  DesignResult r;
+  model.Calculate();
+  try {
+    r.states = analysis::AnalyseStates(model);
+  } catch (const std::invalid_argument& e) {
+    r.refusal = e.what();
+    return r;
+  }
+  try {
+    r.check = check::CheckFrame(model, *r.states);
+  } catch (const std::invalid_argument&) {
+    r.check.reset();
+  }
+  return r;
+}
+
+}  // namespace fremoa

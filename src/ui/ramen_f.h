@@ -216,6 +216,7 @@ class TForm1 : public QMainWindow {
   // The 多雪区域 box and the 表示 choice show the model's flag and its combinations; the
   // chosen combination stays chosen while it exists, else 全荷重 is shown.
   void ShowCombinations();
+  void ShowGoverningCombination();
   void FillLoadForm(int index);
   void ShowLoadKind();
   void UpdateLoadLimits();
@@ -281,6 +282,9 @@ class TForm1 : public QMainWindow {
   int FViewLoad = -1;
   int FZoom = 0;  // 0 通常, 1 拡大①, 2 拡大②
   DiagramScale FDiagramScale = DiagramScale::Auto;
+  // The user chose the combination under 表示 for this design; until then a calculation
+  // shows the one that governs the check.
+  bool FShowChosen = false;
   long long FLoadSizeN = 0;
   std::unique_ptr<QSettings> FSettings;
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed

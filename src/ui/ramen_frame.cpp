@@ -198,6 +198,7 @@ void TForm1::rm_kouCBChange(QObject*) {
     FModel.reset();
     FModel = CreateNewDesign(index);
   }
+  FShowChosen = false;  // a new or opened design: 表示 follows the check again
   rm_heightE->setText(Num(FModel->GetHeight()));
   rm_widthE->setText(Num(FModel->GetWidth()));
   rm_beamE->setText(Num(FModel->GetBeamLength()));

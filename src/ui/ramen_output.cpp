@@ -52,9 +52,20 @@ void TForm1::Redraw() {
 }
 
 // The report is of all loads; the picture shows the combination chosen in 表示.
-// Another combination is drawn at once when the picture shows the diagram.
+// Another combination is drawn at once when the picture shows the diagram. A choice made
+// here stays for later calculations of the design.
 void TForm1::base_showCBChange(QObject*) {
+  FShowChosen = true;
   if (FView == View::Moments) Redraw();
+}
+
+// Until a combination is chosen by hand, 表示 shows the one that governs the check.
+void TForm1::ShowGoverningCombination() {
+  if (FShowChosen) return;
+  const int index = base_showCB->findText(U(GoverningDiagram(*FModel)));
+  if (index < 0) return;
+  const QSignalBlocker block(base_showCB);
+  base_showCB->setCurrentIndex(index);
 }
 
 void TForm1::ClearReport() {
@@ -69,6 +80,7 @@ void TForm1::Calculate(bool withValues) {
   if (!FModel->HasSections()) {
     throw CommandAborted("柱と梁の部材が選ばれていません。\n「梁と柱の部材」のページで柱と梁の部材を選んでから計算してください。");
   }
+  ShowGoverningCombination();
   DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();

@@ -147,7 +147,12 @@ TEST(CombinationSheet, OnlyWithCases) {
   // Everything before the load list, and the force blocks of all loads, stay as they were.
   EXPECT_EQ(sheet.substr(0, sheet.find("▼荷重一覧")), plain.substr(0, plain.find("▼荷重一覧")));
   EXPECT_EQ(Block(sheet, "▼軸方向力・せん断力"), Block(plain, "▼軸方向力・せん断力"));
-  EXPECT_EQ(Block(sheet, "▼たわみ"), Block(plain, "▼たわみ"));
+  // The deflections of all loads keep their values; with cases their limits go to the
+  // combinations (here the 長期 one).
+  const std::vector<std::string> withCases = Block(sheet, "▼たわみ"), without = Block(plain, "▼たわみ");
+  ASSERT_EQ(withCases.size(), without.size() + 2);
+  EXPECT_TRUE(std::equal(without.begin() + 1, without.end(), withCases.begin() + 1));
+  EXPECT_EQ(withCases.back(), "長期,梁の最大鉛直たわみ,-1.07,mm,1/5606,OK");
 }
 
 }  // namespace

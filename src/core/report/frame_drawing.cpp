@@ -582,6 +582,17 @@ void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, co
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }
 
+std::string GoverningDiagram(const TBaseRamen& model) {
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return kAllLoadsDiagram;
+  try {
+    return check::GoverningState(check::CheckFrame(model, analysis::AnalyseStates(model)));
+  } catch (const std::invalid_argument&) {
+    return kAllLoadsDiagram;
+  } catch (const Error&) {
+    return kAllLoadsDiagram;
+  }
+}
+
 void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& bitmap, DiagramScale scale) {
   if (name == kAllLoadsDiagram) {
     DrawMomentDiagram(model, bitmap, scale);

@@ -116,7 +116,7 @@ std::optional<analysis::DesignStates> AppendAnalysisBlocks(const TBaseRamen& mod
   std::optional<analysis::DesignStates> states;
   try {
     states = analysis::AnalyseStates(model);
-    AppendForceBlocks(states->frame, states->states.front().result, report);
+    AppendForceBlocks(*states, report);
   } catch (const std::invalid_argument& e) {
     states.reset();
     report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;

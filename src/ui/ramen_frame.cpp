@@ -93,7 +93,7 @@ void TForm1::ApplyPendingEdits() {
   }
   for (int row = 0; row < kLengthRows; ++row) {
     if (CheckMemberOfRow(row).empty()) continue;
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < kLengthKinds; ++which) {
       QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
       if (edit->text() == AppliedLengthText(row, which)) continue;
       bc_lengthEExit(edit);

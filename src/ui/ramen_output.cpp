@@ -99,9 +99,15 @@ void TForm1::DrawCalculationPicture() {
   const DiagramKind kind = kKinds[chosen > 0 && chosen < 4 ? chosen : 0];
   DrawDiagram(*FModel, *FBitmap, kind, FDiagramScale);
   // The moment diagram of the combination chosen under 表示 (the other kinds show all loads).
-  const QString shown = base_showCB->currentText();
-  if (kind == DiagramKind::Moment && !shown.isEmpty() && shown != U(kAllLoadsDiagram)) {
-    DrawCombinationDiagram(*FModel, shown.toStdString(), *FBitmap, FDiagramScale);
+  // A design just opened or made may not have the combination the list still shows until
+  // the list is filled again: its picture is then that of all loads.
+  const std::string shown = base_showCB->currentText().toStdString();
+  if (kind != DiagramKind::Moment || shown.empty() || shown == kAllLoadsDiagram) return;
+  for (const LoadCombination& c : MakeCombinations(*FModel)) {
+    if (c.name == shown) {
+      DrawCombinationDiagram(*FModel, shown, *FBitmap, FDiagramScale);
+      return;
+    }
   }
 }
 

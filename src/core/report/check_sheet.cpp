@@ -93,7 +93,7 @@ void FbLines(std::string& out, const check::MemberCheck& m, const check::RatioAt
                 V(seg.maxInsideAbs_kNm) + " [kN･m]");
   const double m1 = std::max(std::fabs(seg.Mstart_kNm), std::fabs(seg.Mend_kNm));
   if (m1 == 0.0 || seg.maxInsideAbs_kNm > m1) {
-    Line(out, "C＝1 (区間内に端より大きいモーメント)");
+    Line(out, seg.maxInsideAbs_kNm > m1 ? "C＝1 (区間内に端より大きいモーメント)" : "C＝1 (区間の端のモーメントが 0)");
   } else {
     const double q = check::EndMomentRatio(seg.Mstart_kNm, seg.Mend_kNm);
     const std::string qs = "(" + Fmt4(q) + ")";

@@ -259,12 +259,15 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
 
   // ---- the flow: page 1's pictures and summaries, then the report ---------------------
   std::vector<Item> items;
+  const bool canDraw = model.GetLoadCount() > 0 && model.HasSections();
+  // The moment diagram of the state that governs the check.
+  const std::string shown = canDraw ? GoverningDiagram(model) : std::string(kAllLoadsDiagram);
   auto picture = [&](int which, double maxHeight) {
     BoundsCanvas bounds;
     if (which == 0) {
       DrawLoadPicture(model, bounds, -1, DiagramScale::Auto);
     } else {
-      DrawMomentDiagram(model, bounds, DiagramScale::Auto);
+      DrawCombinationDiagram(model, shown, bounds, DiagramScale::Auto);
     }
     Item it;
     it.kind = Item::Picture;
@@ -275,11 +278,10 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
     it.height = it.source.height() * scale + 2 * mm;
     items.push_back(it);
   };
-  const bool canDraw = model.GetLoadCount() > 0 && model.HasSections();
   if (canDraw) {
     items.push_back({Item::Heading, QStringLiteral("▼骨組と荷重"), {}, 0, {}, line});
     picture(0, 70 * mm);
-    items.push_back({Item::Heading, QStringLiteral("▼モーメント図"), {}, 0, {}, line});
+    items.push_back({Item::Heading, QStringLiteral("▼モーメント図（") + Q(shown) + QStringLiteral("）"), {}, 0, {}, line});
     picture(1, 110 * mm);
   }
 
@@ -387,7 +389,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
           if (it.picture == 0) {
             DrawLoadPicture(model, canvas, -1, DiagramScale::Auto);
           } else {
-            DrawMomentDiagram(model, canvas, DiagramScale::Auto);
+            DrawCombinationDiagram(model, shown, canvas, DiagramScale::Auto);
           }
           painter.restore();
           break;

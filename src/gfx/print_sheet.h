@@ -1,6 +1,7 @@
 // The printed calculation sheet: A4 portrait pages with a header (design file, frame type,
-// date) and a footer "n / N"; page 1 the frame with its loads, the moment diagram with its
-// values and the node-moment and reaction summaries; then the report text, long lines
+// date) and a footer "n / N"; page 1 the frame with its loads, the moment diagram of the
+// state that governs the check (GoverningDiagram) with its values, headed
+// "▼モーメント図（<state>）", and the node-moment and reaction summaries; then the report text, long lines
 // wrapped and every moment list as a table of ten values a row. The same pages go to a
 // printer (the window's 印刷) and into a PDF file (`fremoa pdf`).
 #pragma once

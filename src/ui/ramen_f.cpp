@@ -237,28 +237,43 @@ void TForm1::BuildControls() {
   bc_beamGradeCB->setGeometry(164, 112, 124, 20);
   bc_beamGradeCB->setToolTip(U("梁 (山形では左右の登り梁) の鋼種。既定は鋼材表の種類で決まります。"));
   // The lengths of the section check, a row per member: a caption over each column, the
-  // member's name before each row.
+  // member's name before each row. The bottom flange's lb stands beside lb.
   MakeLabel(p, "bc_lengthMemberL", "部材", 16, 158);
-  const char* const lengthCaptions[3] = {"横補剛間隔\nlb [cm]", "座屈長さ\nlk_x [cm]", "座屈長さ\nlk_y [cm]"};
-  const char* const lengthCaptionNames[3] = {"bc_lbL", "bc_lkxL", "bc_lkyL"};
-  const char* const lengthTips[3] = {"圧縮フランジの横補剛間隔 lb。空欄は部材の長さです。",
-                                     "構面内の座屈長さ lk_x。空欄は、柱は K･h、梁は部材の長さです。",
-                                     "構面外の座屈長さ lk_y。空欄は、柱は柱の高さ、梁は lb です。"};
-  const char* const lengthEditNames[3] = {"bc_lbE", "bc_lkxE", "bc_lkyE"};
-  for (int which = 0; which < 3; ++which) {
-    QLabel* caption = MakeLabel(p, lengthCaptionNames[which], lengthCaptions[which], 60 + 76 * which, 140);
+  const char* const lengthCaptions[kLengthKinds] = {"横補剛間隔\nlb [cm]", "座屈長さ\nlk_x [cm]", "座屈長さ\nlk_y [cm]",
+                                                    "下フランジ\nlb [cm]"};
+  const char* const lengthCaptionNames[kLengthKinds] = {"bc_lbL", "bc_lkxL", "bc_lkyL", "bc_lbBottomL"};
+  const char* const lengthTips[kLengthKinds] = {
+      "圧縮フランジの横補剛間隔 lb。空欄は部材の長さです。下フランジ lb があるときは上フランジの間隔です。",
+      "構面内の座屈長さ lk_x。空欄は、柱は K･h、梁は部材の長さです。",
+      "構面外の座屈長さ lk_y。空欄は、柱は柱の高さ、梁は lb です。",
+      "梁の下フランジの横補剛間隔。下フランジが圧縮となる区間 (梁の上側が引張り) に使います。"
+      "空欄は lb と同じです。"};
+  const char* const lengthEditNames[kLengthKinds] = {"bc_lbE", "bc_lkxE", "bc_lkyE", "bc_lbBottomE"};
+  // Left to right: lb, the bottom flange's lb, lk_x, lk_y; four columns in the room of
+  // the grid, in a slightly smaller type so that a four-digit default fits its field.
+  constexpr int kColumnOf[kLengthKinds] = {0, 2, 3, 1};
+  const auto columnX = [&](int which) { return 44 + 61 * kColumnOf[which]; };
+  QFont gridFont = p->font();
+  if (gridFont.pointSizeF() > 0) {
+    gridFont.setPointSizeF(gridFont.pointSizeF() * 0.85);
+  } else {
+    gridFont.setPixelSize(std::max(1, gridFont.pixelSize() * 85 / 100));
+  }
+  for (int which = 0; which < kLengthKinds; ++which) {
+    QLabel* caption = MakeLabel(p, lengthCaptionNames[which], lengthCaptions[which], columnX(which), 140, &gridFont);
     caption->setToolTip(U(lengthTips[which]));
   }
   for (int row = 0; row < kLengthRows; ++row) {
     const int y = 172 + 22 * row;
     const QByteArray labelName = "bc_memberL" + QByteArray::number(row + 1);
     QLabel* label = Named(new QLabel(p), labelName.constData());
-    label->setGeometry(16, y, 40, 20);
+    label->setGeometry(16, y, 26, 20);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bc_memberL[static_cast<std::size_t>(row)] = label;
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < kLengthKinds; ++which) {
       const QByteArray editName = lengthEditNames[which] + QByteArray::number(row + 1);
-      QLineEdit* edit = MakeEdit(p, editName.constData(), 60 + 76 * which, y, 70, 20);
+      QLineEdit* edit = MakeEdit(p, editName.constData(), columnX(which), y, 58, 20);
+      edit->setFont(gridFont);
       edit->setPlaceholderText(U("既定"));
       bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)] = edit;
     }

@@ -226,6 +226,7 @@ class TForm1 : public QMainWindow {
   // The 多雪区域 box and the 表示 choice show the model's flag and its combinations; the
   // chosen combination stays chosen while it exists, else 全荷重 is shown.
   void ShowCombinations();
+  void ShowGoverningCombination();
   void FillLoadForm(int index);
   void ShowLoadKind();
   void ShowPatternChoice();
@@ -259,7 +260,8 @@ class TForm1 : public QMainWindow {
   void ShowGradeChoice(QComboBox* combo, const std::string& grade, const Tkouzai& section);
   // The member of a row of lengths ("" for a row the frame type does not use).
   std::string CheckMemberOfRow(int row) const;
-  // The row and length (0 lb, 1 lk_x, 2 lk_y) of a length edit; false for other controls.
+  // The row and length (0 lb, 1 lk_x, 2 lk_y, 3 bottom flange lb) of a length edit; false
+  // for other controls.
   bool FindLengthEdit(const QObject* control, int& row, int& which) const;
   // The text of a length edit that matches the model: the value in cm, empty when unset.
   QString AppliedLengthText(int row, int which) const;
@@ -292,6 +294,9 @@ class TForm1 : public QMainWindow {
   int FViewLoad = -1;
   int FZoom = 0;  // 0 通常, 1 拡大①, 2 拡大②
   DiagramScale FDiagramScale = DiagramScale::Auto;
+  // The user chose the combination under 表示 for this design; until then a calculation
+  // shows the one that governs the check.
+  bool FShowChosen = false;
   long long FLoadSizeN = 0;
   std::unique_ptr<QSettings> FSettings;
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
@@ -359,11 +364,13 @@ class TForm1 : public QMainWindow {
   QComboBox* bc_columnGradeCB = nullptr;
   QComboBox* bc_beamGradeCB = nullptr;
   // The lengths of the check in cm, a row per member from the left base (the portal uses
-  // three rows, the gable four): bc_lengthE[row][0] lb, [1] lk_x, [2] lk_y. Blank: the
-  // check's default.
+  // three rows, the gable four): bc_lengthE[row][0] lb, [1] lk_x, [2] lk_y, [3] the
+  // bottom flange's own lb (beam and rafters; hidden on a column's row), shown beside lb.
+  // Blank: the check's default.
   static constexpr int kLengthRows = 4;
+  static constexpr int kLengthKinds = 4;
   std::array<QLabel*, kLengthRows> bc_memberL{};
-  std::array<std::array<QLineEdit*, 3>, kLengthRows> bc_lengthE{};
+  std::array<std::array<QLineEdit*, kLengthKinds>, kLengthRows> bc_lengthE{};
 
   QLineEdit* ld_nameE = nullptr;
   TRadioGroup* ld_kindRG = nullptr;

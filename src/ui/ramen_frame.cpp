@@ -93,7 +93,7 @@ void TForm1::ApplyPendingEdits() {
   }
   for (int row = 0; row < kLengthRows; ++row) {
     if (CheckMemberOfRow(row).empty()) continue;
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < kLengthKinds; ++which) {
       QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
       if (edit->text() == AppliedLengthText(row, which)) continue;
       bc_lengthEExit(edit);
@@ -208,6 +208,7 @@ void TForm1::rm_kouCBChange(QObject*) {
     FModel.reset();
     FModel = CreateNewDesign(index);
   }
+  FShowChosen = false;  // a new or opened design: 表示 follows the check again
   rm_heightE->setText(Num(FModel->GetHeight()));
   rm_widthE->setText(Num(FModel->GetWidth()));
   rm_beamE->setText(Num(FModel->GetBeamLength()));

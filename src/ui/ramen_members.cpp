@@ -129,23 +129,32 @@ constexpr int kLengthDecimals = 2;
 constexpr long long kLengthLow = 1;             // 0.01 cm
 constexpr long long kLengthHigh = 10'000'000;  // 100000 cm
 constexpr double kLengthUnitsPerCm = 100.0;
-const char* const kLengthNames[3] = {"lb", "lk_x", "lk_y"};
+const char* const kLengthNames[TForm1::kLengthKinds] = {"lb", "lk_x", "lk_y", "下フランジ lb"};
+constexpr int kBottomLb = 3;
 
 std::optional<double>& LengthSlot(CheckLengths& lengths, int which) {
-  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : lengths.lky;
+  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : which == 2 ? lengths.lky : lengths.lbBottom;
 }
 
 const std::optional<double>& LengthSlot(const CheckLengths& lengths, int which) {
-  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : lengths.lky;
+  return which == 0 ? lengths.lb : which == 1 ? lengths.lkx : which == 2 ? lengths.lky : lengths.lbBottom;
+}
+
+bool IsColumnMember(const std::string& member) { return member == "left_column" || member == "right_column"; }
+
+// Whether a row has the length: the bottom flange's lb only the beam and rafters.
+bool RowHasLength(const std::string& member, int which) {
+  return !member.empty() && !(which == kBottomLb && IsColumnMember(member));
 }
 
 // The tool tip of a length edit: what the length is and the default a blank field gives.
 QString LengthHint(const std::string& member, int which) {
-  const bool column = member == "left_column" || member == "right_column";
-  static const char* const kWhat[3] = {"の圧縮フランジの横補剛間隔 lb [cm]", "の構面内の座屈長さ lk_x [cm]",
-                                       "の構面外の座屈長さ lk_y [cm]"};
-  static const char* const kColumnDefault[3] = {"部材の長さ", "K･h", "柱の高さ"};
-  static const char* const kBeamDefault[3] = {"部材の長さ", "部材の長さ", "lb"};
+  const bool column = IsColumnMember(member);
+  static const char* const kWhat[TForm1::kLengthKinds] = {
+      "の圧縮フランジの横補剛間隔 lb [cm]", "の構面内の座屈長さ lk_x [cm]", "の構面外の座屈長さ lk_y [cm]",
+      "の下フランジの横補剛間隔 [cm] (下フランジが圧縮となる区間に使います)"};
+  static const char* const kColumnDefault[TForm1::kLengthKinds] = {"部材の長さ", "K･h", "柱の高さ", ""};
+  static const char* const kBeamDefault[TForm1::kLengthKinds] = {"部材の長さ", "部材の長さ", "lb", "lb と同じ"};
   return U(SheetMemberName(member)) + U(kWhat[which]) + U("。空欄は既定値 (") +
          U((column ? kColumnDefault : kBeamDefault)[which]) + U(") です。");
 }
@@ -162,7 +171,7 @@ std::string TForm1::CheckMemberOfRow(int row) const {
 
 bool TForm1::FindLengthEdit(const QObject* control, int& row, int& which) const {
   for (int r = 0; r < kLengthRows; ++r) {
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < kLengthKinds; ++w) {
       if (bc_lengthE[static_cast<std::size_t>(r)][static_cast<std::size_t>(w)] == control) {
         row = r;
         which = w;
@@ -228,12 +237,13 @@ void TForm1::ShowCheckSettings() {
     const std::size_t r = static_cast<std::size_t>(row);
     bc_memberL[r]->setText(member.empty() ? QString() : U(SheetMemberName(member)));
     bc_memberL[r]->setVisible(!member.empty());
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < kLengthKinds; ++which) {
       QLineEdit* edit = bc_lengthE[r][static_cast<std::size_t>(which)];
+      const bool has = RowHasLength(member, which);
       AcceptInput(edit);
-      edit->setText(AppliedLengthText(row, which));
-      edit->setVisible(!member.empty());
-      const QString hint = member.empty() ? QString() : LengthHint(member, which);
+      edit->setText(has ? AppliedLengthText(row, which) : QString());
+      edit->setVisible(has);
+      const QString hint = has ? LengthHint(member, which) : QString();
       edit->setProperty("hint", hint);
       edit->setToolTip(hint);
     }
@@ -252,13 +262,16 @@ void TForm1::ShowLengthDefaults() {
     for (const check::MemberCheck& m : members) {
       if (m.member == member) found = &m;
     }
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < kLengthKinds; ++which) {
       double cm = 0;
-      if (found != nullptr) cm = which == 0 ? found->lb_cm : which == 1 ? found->lkx_cm : found->lky_cm;
+      // A blank bottom flange lb is lb.
+      if (found != nullptr) {
+        cm = which == 0 || which == kBottomLb ? found->lb_cm : which == 1 ? found->lkx_cm : found->lky_cm;
+      }
       QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
       // Whole centimetres in the narrow field; the tool tip has the value the sheet uses.
       edit->setPlaceholderText(cm > 0 ? U("既定 ") + U(FormatInt(std::llround(cm))) : U("既定"));
-      if (member.empty()) continue;
+      if (!RowHasLength(member, which)) continue;
       QString hint = LengthHint(member, which);
       if (cm > 0) hint += U("今の既定値は ") + U(Fmt2(cm)) + U(" cm です。");
       // A refused field keeps its message until it is put right.
@@ -289,7 +302,7 @@ void TForm1::bc_lengthEExit(QObject* Sender) {
   int row = 0, which = 0;
   if (!FindLengthEdit(Sender, row, which)) return;
   const std::string member = CheckMemberOfRow(row);
-  if (member.empty()) return;
+  if (!RowHasLength(member, which)) return;
   QLineEdit* edit = bc_lengthE[static_cast<std::size_t>(row)][static_cast<std::size_t>(which)];
   const QString applied = AppliedLengthText(row, which);
   if (edit->text() == applied) {

@@ -53,9 +53,20 @@ void TForm1::Redraw() {
 }
 
 // The report is of all loads; the picture shows the combination chosen in 表示.
-// Another combination is drawn at once when the picture shows the diagram.
+// Another combination is drawn at once when the picture shows the diagram. A choice made
+// here stays for later calculations of the design.
 void TForm1::base_showCBChange(QObject*) {
+  FShowChosen = true;
   if (FView == View::Moments) Redraw();
+}
+
+// Until a combination is chosen by hand, 表示 shows the one that governs the check.
+void TForm1::ShowGoverningCombination() {
+  if (FShowChosen) return;
+  const int index = base_showCB->findText(U(FResult ? GoverningDiagram(*FResult) : GoverningDiagram(*FModel)));
+  if (index < 0) return;
+  const QSignalBlocker block(base_showCB);
+  base_showCB->setCurrentIndex(index);
 }
 
 void TForm1::ClearReport() {
@@ -76,6 +87,7 @@ void TForm1::Calculate(bool withValues) {
   // before it in the same command needs no other.
   FChangedInRun = false;
   FResult = CalculateDesign(*FModel);
+  ShowGoverningCombination();
   DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();
@@ -123,9 +135,15 @@ void TForm1::DrawCalculationPicture() {
   if (!FResult) FResult = CalculateDesign(*FModel);
   DrawDiagram(*FModel, *FResult, *FBitmap, kind, FDiagramScale);
   // The moment diagram of the combination chosen under 表示 (the other kinds show all loads).
-  const QString shown = base_showCB->currentText();
-  if (kind == DiagramKind::Moment && !shown.isEmpty() && shown != U(kAllLoadsDiagram)) {
-    DrawCombinationDiagram(*FModel, *FResult, shown.toStdString(), *FBitmap, FDiagramScale);
+  // A design just opened or made may not have the combination the list still shows until
+  // the list is filled again: its picture is then that of all loads.
+  const std::string shown = base_showCB->currentText().toStdString();
+  if (kind != DiagramKind::Moment || shown.empty() || shown == kAllLoadsDiagram) return;
+  for (const LoadCombination& c : MakeCombinations(*FModel)) {
+    if (c.name == shown) {
+      DrawCombinationDiagram(*FModel, *FResult, shown, *FBitmap, FDiagramScale);
+      return;
+    }
   }
 }
 

@@ -65,6 +65,21 @@ TEST(ResultsJsonChecks, MembersCheckedAndNot) {
   EXPECT_EQ(col["width_thickness"][1]["ok"], true);
   // The right column keeps its default restraint, the member's length.
   EXPECT_DOUBLE_EQ(checks["right_column"]["lb_cm"].get<double>(), 300);
+
+  // The fb and C of the governing point's own segment (long-term): the left column's top
+  // segment runs from half to all of the knee moment (single curvature, C = 1.3), short
+  // enough for fb = ft; the right column's one segment falls to zero (C = 1.75), fb1 =
+  // (1 − 0.4·(3000/26.047)²/(1.75·101.861²))·216.67 = 153.35.
+  EXPECT_NEAR(ratio["C"].get<double>(), 1.3, 1e-6);
+  EXPECT_NEAR(ratio["fb"].get<double>(), 325 / 1.5, 1e-6);
+  EXPECT_NEAR(checks["right_column"]["ratio"]["C"].get<double>(), 1.75, 1e-6);
+  EXPECT_NEAR(checks["right_column"]["ratio"]["fb"].get<double>(), 153.348, 1e-3);
+  // The L beam hardly holds the column tops: K·h is huge and λ far beyond 200.
+  const Json& slenderness = col["slenderness"];
+  EXPECT_EQ(slenderness["value"], col["lambda"]);
+  EXPECT_GT(slenderness["value"].get<double>(), 1000);
+  EXPECT_EQ(slenderness["limit"], 200);
+  EXPECT_EQ(slenderness["ok"], false);
 }
 
 }  // namespace

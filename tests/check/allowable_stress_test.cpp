@@ -104,29 +104,33 @@ TEST(Allowables, TubesBendToFtWhateverTheRestraints) {
   }
 }
 
+// M2/M1 is positive in double curvature and negative in single curvature, so that
+// C = 1.75 + 1.05·(M2/M1) + 0.3·(M2/M1)² gives the standard values: 1 for a uniform
+// moment, 1.75 for one falling to zero, 2.3 (capped) for equal and opposite ends.
 TEST(MomentGradient, FactorOnEndMomentShapes) {
   struct Case {
     const char* shape;
-    double Ma, Mb, inside, C;
+    double Ma, Mb, inside, r, C;
   };
   const Case cases[] = {
-      {"uniform, r = 1", 10, 10, 10, 1.0},
-      {"uniform, negative", -10, -10, 10, 1.0},
-      {"falling to zero, r = 0", 10, 0, 5, 1.75},
-      {"zero at the start", 0, -10, 5, 1.75},
-      {"single curvature, r = 0.5", 10, 5, 7.5, 1.3},  // 1.75 − 0.525 + 0.075
-      {"same, ends swapped", 5, 10, 7.5, 1.3},
-      {"same, negative", -10, -5, 7.5, 1.3},
-      {"double curvature, r = −0.25", 10, -2.5, 5, 2.03125},  // 1.75 + 0.2625 + 0.01875
-      {"double curvature, r = −0.5 capped", -5, 10, 5, 2.3},   // 2.35 → 2.3
-      {"antisymmetric, r = −1 capped", 10, -10, 5, 2.3},        // 3.1 → 2.3
-      {"larger moment inside", 4, 2, 9, 1.0},
-      {"inside only, ends zero", 0, 0, 9, 1.0},
-      {"no moment at all", 0, 0, 0, 1.0},
-      {"inside equal to the larger end", 10, 0, 10, 1.75},
+      {"uniform, single curvature", 10, 10, 10, -1, 1.0},
+      {"uniform, negative", -10, -10, 10, -1, 1.0},
+      {"falling to zero", 10, 0, 5, 0, 1.75},
+      {"zero at the start", 0, -10, 5, 0, 1.75},
+      {"single curvature, half", 10, 5, 7.5, -0.5, 1.3},  // 1.75 − 0.525 + 0.075
+      {"same, ends swapped", 5, 10, 7.5, -0.5, 1.3},
+      {"same, negative", -10, -5, 7.5, -0.5, 1.3},
+      {"double curvature, a quarter", 10, -2.5, 5, 0.25, 2.03125},  // 1.75 + 0.2625 + 0.01875
+      {"double curvature, half, capped", -5, 10, 5, 0.5, 2.3},      // 2.35 → 2.3
+      {"antisymmetric, capped", 10, -10, 5, 1, 2.3},                // 3.1 → 2.3
+      {"larger moment inside", 4, 2, 9, -0.5, 1.0},
+      {"inside only, ends zero", 0, 0, 9, 0, 1.0},
+      {"no moment at all", 0, 0, 0, 0, 1.0},
+      {"inside equal to the larger end", 10, 0, 10, 0, 1.75},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
+    EXPECT_DOUBLE_EQ(EndMomentRatio(c.Ma, c.Mb), c.r);
     EXPECT_NEAR(MomentGradientFactor(c.Ma, c.Mb, c.inside), c.C, 1e-12);
   }
 }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/design_states.h"
@@ -18,7 +19,9 @@
 #include "check_fixtures.h"
 #include "frames/mongata_pin.h"
 #include "frames/yamagata_pin.h"
+#include "model/loadcase.h"
 #include "model/loadobject.h"
+#include "report/check_sheet.h"
 
 namespace fremoa::check {
 namespace {
@@ -245,6 +248,124 @@ TEST(FrameCheck, GableColumnsTakeTwiceTheRafterAsLPrime) {
   EXPECT_EQ(rafter.role, MemberRole::kBeam);
   // The rafters, the eaves' moments the same: the symmetric frame gives equal ratios.
   EXPECT_NEAR(rafter.governing.value, Member(c, "right_rafter").governing.value, 1e-9);
+}
+
+// λ = max(lk_x/ix, lk_y/iy) against 200 for a column and 250 for the beam (iy = 22.4 mm);
+// a member over its limit fails however small its ratios are.
+TEST(FrameCheck, SlendernessAgainstItsLimit) {
+  struct Case {
+    const char* member;
+    double lky_cm;
+    double limit;
+    bool ok;
+  } cases[] = {{"left_column", 448, 200, true},
+               {"left_column", 449, 200, false},
+               {"beam", 560, 250, true},
+               {"beam", 561, 250, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.member) + " " + std::to_string(k.lky_cm));
+    auto m = HandPortal(1000);
+    CheckSettings s;
+    s.lengths["beam"].lb = 150;
+    s.lengths[k.member].lky = k.lky_cm;
+    m->SetCheckSettings(s);
+    const FrameCheck c = Check(*m);
+    const MemberCheck& mc = Member(c, k.member);
+    ASSERT_TRUE(mc.checked) << mc.reason;
+    EXPECT_NEAR(mc.slenderness.value, k.lky_cm * 10 / 22.4, 1e-4);
+    EXPECT_DOUBLE_EQ(mc.slenderness.value, mc.compression.lambda);
+    EXPECT_EQ(mc.slenderness.limit, k.limit);
+    EXPECT_EQ(mc.slenderness.ok, k.ok);
+    EXPECT_TRUE(RatioOk(mc.governing.value));
+    EXPECT_EQ(mc.Ok(), k.ok);
+    EXPECT_EQ(c.AllOk(), k.ok);
+  }
+}
+
+// A gable whose purlins brace only the rafters' top flanges (lb 150 cm); the bottom
+// flanges are unbraced over the rafter (608.3 cm). Wind suction lifts the roof: in 短期
+// 暴風時 the rafters hog, their bottom flanges in compression, and those points take the
+// bottom flange's fb: fb2 = 89000/(6082.8×200/800) = 58.53 against ft = 156.67 of the
+// braced top flange, which doubles the ratio (0.655 → 1.330).
+TEST(FrameCheck, BottomFlangeSpacingUnderUplift) {
+  auto make = [](std::optional<double> lbBottom) {
+    auto g = std::make_unique<Tyamagata_pin>();
+    g->SetWidth(1200);
+    g->SetHeight(600);
+    g->SetColumnLength(500);
+    g->SetBeam(Section(test::kH200));
+    g->SetColumn(Section(test::kH200));
+    AddLoad(*g, TLoadObject::kDistributed, 1000, 0, 1200, TLoadObject::kBeam);   // roof, G
+    AddLoad(*g, TLoadObject::kDistributed, -4000, 0, 1200, TLoadObject::kBeam);  // suction, W
+    g->SetLoadCase(0, LoadCase::G);
+    g->SetLoadCase(1, LoadCase::W);
+    CheckSettings s;
+    for (const char* r : {"left_rafter", "right_rafter"}) {
+      s.lengths[r].lb = 150;
+      s.lengths[r].lbBottom = lbBottom;
+    }
+    g->SetCheckSettings(s);
+    return g;
+  };
+  const FrameCheck bothTop = Check(*make(std::nullopt));
+  const FrameCheck braced = Check(*make(610.0));
+  ASSERT_EQ(braced.states, bothTop.states);
+  for (const char* name : {"left_rafter", "right_rafter"}) {
+    SCOPED_TRACE(name);
+    const MemberCheck& before = Member(bothTop, name);
+    const MemberCheck& after = Member(braced, name);
+    ASSERT_TRUE(after.checked) << after.reason;
+    EXPECT_DOUBLE_EQ(after.lbBottom_cm, 610);
+    EXPECT_EQ(after.segmentCountBottom, 1);
+    EXPECT_EQ(before.segmentCountBottom, 0);
+    EXPECT_FALSE(before.governing.bottomFlange);
+    // The governing point: under uplift, the bottom flange compressed (M < 0 in the
+    // analysis: hogging), its fb from a 300 cm segment, well below the 150 cm one's.
+    const RatioAt& r = after.governing;
+    EXPECT_EQ(r.state.rfind("短期 暴風時", 0), 0u) << r.state;
+    EXPECT_LT(r.M_kNm, 0.0);
+    EXPECT_TRUE(r.bottomFlange);
+    EXPECT_NEAR(r.segment.end_cm, after.length_cm, 1e-9);
+    EXPECT_NEAR(r.segment.allowable.fb, 58.53, 5e-3);
+    EXPECT_DOUBLE_EQ(r.allowables.fb, 1.5 * r.segment.allowable.fb);
+    EXPECT_NEAR(before.governing.segment.allowable.fb, 156.67, 5e-3);
+    EXPECT_NEAR(before.governing.value, 0.655, 1e-3);
+    EXPECT_NEAR(r.value, 1.330, 1e-3);
+    EXPECT_FALSE(after.Ok());
+  }
+  // The columns have no bottom flange of their own.
+  EXPECT_EQ(Member(braced, "left_column").lbBottom_cm, 0);
+  // The sheet gives both spacings and says which flange the ratio line's fb is of.
+  std::string sheet;
+  AppendCheckBlock(braced, false, sheet);
+  for (const char* part : {"▼lb (上フランジの横補剛間隔)\r\n150 [cm] (指定値)、区間数 5\r\n",
+                           "▼下フランジ lb (下フランジの横補剛間隔。下フランジが圧縮となる区間に用います)\r\n"
+                           "610 [cm] (指定値)、区間数 1\r\n",
+                           ",下フランジが圧縮,lb＝608.28 [cm]\r\n",
+                           "fb＝max(fb1, fb2)≦ft＝58.53 [N/mm2] (長期)\r\n"}) {
+    EXPECT_NE(sheet.find(part), std::string::npos) << part;
+  }
+  std::string plain;
+  AppendCheckBlock(bothTop, false, plain);
+  EXPECT_EQ(plain.find("下フランジ lb"), std::string::npos);
+}
+
+// The state the first picture shows: the governing member's state; 全荷重 without
+// combinations.
+TEST(FrameCheck, GoverningState) {
+  auto m = HandPortal();
+  EXPECT_EQ(GoverningState(Check(*m)), "全荷重");
+  AddLoad(*m, TLoadObject::kConcentrated, 30000, 300, 0, TLoadObject::kLeftColumn);
+  m->SetLoadCase(0, LoadCase::G);
+  m->SetLoadCase(1, LoadCase::K);
+  const FrameCheck c = Check(*m);
+  ASSERT_NE(c.Governing(), nullptr);
+  EXPECT_EQ(GoverningState(c), c.Governing()->governing.state);
+  EXPECT_NE(GoverningState(c).find("地震時"), std::string::npos) << GoverningState(c);
+  // No member checked: 全荷重.
+  m->SetBeam(Section(kAngle));
+  m->SetColumn(Section(kAngle));
+  EXPECT_EQ(GoverningState(Check(*m)), "全荷重");
 }
 
 TEST(FrameCheck, RatioRoundingNeverLooksBetter) {

@@ -44,12 +44,12 @@ TEST(BendingSegments, EndMomentsAndFactorOnMomentShapes) {
       // Antisymmetric 10 → −10: each half falls to zero at the middle.
       {"double curvature, lb = L/2", 300, [](double s) { return 10 - s / 30; },
        {{0, 300, 10, 0, 1.75}, {300, 600, 0, -10, 1.75}}},
-      // Thirds: r = 3.33/10 = 1/3 gives 1.75 − 0.35 + 0.0333 = 1.4333; the middle third
-      // turns from 3.33 to −3.33, r = −1, capped at 2.3.
+      // Thirds: single curvature, M2/M1 = −3.33/10 = −1/3 gives 1.75 − 0.35 + 0.0333 =
+      // 1.4333; the middle third turns from 3.33 to −3.33, M2/M1 = 1, capped at 2.3.
       {"double curvature, lb = L/3", 200, [](double s) { return 10 - s / 30; },
        {{0, 200, 10, 10.0 / 3, 1.4333}, {200, 400, 10.0 / 3, -10.0 / 3, 2.3},
         {400, 600, -10.0 / 3, -10, 1.4333}}},
-      // 10 → 0: first half r = 0.5, C = 1.3; second falls to zero, 1.75.
+      // 10 → 0: first half M2/M1 = −0.5, C = 1.3; second falls to zero, 1.75.
       {"single curvature", 300, [](double s) { return 10 - s / 60; },
        {{0, 300, 10, 5, 1.3}, {300, 600, 5, 0, 1.75}}},
       // Simply supported beam under a uniform load, peak 10 at mid-span: unbraced, the

@@ -35,6 +35,19 @@ for name in portal gable gable20; do
     [ -n "$body" ] || fail "$name p$p: blank page"
   done
 
+  # Page 1 shows the moment diagram of the combination that holds the largest ratio of
+  # the check (全荷重 for a design without cases), named in its heading.
+  "$FREMOA" results "$design" >results.json 2>err.txt || fail "$name: results: $(cat err.txt)"
+  governing=$(python3 - <<'PY'
+import json
+checks = json.load(open("results.json", encoding="utf-8"))["checks"].values()
+ratios = [c["ratio"] for c in checks if "ratio" in c]
+print(max(ratios, key=lambda r: r["value"])["combination"] if ratios else "全荷重")
+PY
+)
+  pdftotext -layout -f 1 -l 1 "$name.pdf" page1.txt
+  grep -qF "▼モーメント図（$governing）" page1.txt || fail "$name p1: no heading for $governing: $(grep 'モーメント図' page1.txt)"
+
   # Every list value, as often as the lists have it, in table rows led by their place.
   pdftotext -layout "$name.pdf" all.txt
   python3 - "$name.report" all.txt <<'PY' || fail "$name: moment lists incomplete"

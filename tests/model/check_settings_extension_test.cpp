@@ -45,6 +45,28 @@ TEST(CheckSettingsExtension, WritesInAFixedOrderAndReadsBack) {
   EXPECT_EQ(WriteDesignExtension(back, ext.others), block);
 }
 
+// The bottom flange's own spacing: written right after the member's lb line (or where it
+// would stand), read back; a file without the line keeps lb for both flanges.
+TEST(CheckSettingsExtension, BottomFlangeSpacingRoundTrip) {
+  TestFrame m;
+  CheckSettings s;
+  s.lengths["left_rafter"].lb = 155;
+  s.lengths["left_rafter"].lbBottom = 310.5;
+  s.lengths["left_rafter"].lky = 155;
+  s.lengths["right_rafter"].lbBottom = 600;  // without an lb of its own
+  m.SetCheckSettings(s);
+  const Lines block = WriteDesignExtension(m, {});
+  const Lines expected = {"FremoaExtension,1", "lb,left_rafter,155", "lb_bottom,left_rafter,310.5",
+                          "lky,left_rafter,155", "lb_bottom,right_rafter,600"};
+  EXPECT_EQ(block, expected);
+  const DesignExtension ext = ParseDesignExtension(block, 0, 1);
+  EXPECT_EQ(ext.check, s);
+  EXPECT_TRUE(ext.others.empty());
+  EXPECT_FALSE(ParseDesignExtension({"FremoaExtension,1", "lb,beam,200"}, 0, 1)
+                   .check.lengths.at("beam")
+                   .lbBottom.has_value());
+}
+
 TEST(CheckSettingsExtension, DefaultsWithoutLinesAndNoBlockForDefaults) {
   // Settings all at their defaults write no block; a block without the lines (a design
   // of an earlier version) reads as the defaults, self-weight off, and resets a model's
@@ -88,6 +110,12 @@ TEST(CheckSettingsExtension, RefusesNamingTheLine) {
       {"lb,beam,0", "正の数ではありません"},
       {"lb,beam,-300", "正の数ではありません"},
       {"lb,beam,1e999", "正の数ではありません"},
+      {"lb_bottom,beam,0", "正の数ではありません"},
+      {"lb_bottom,beam,-1", "正の数ではありません"},
+      {"lb_bottom,beam,nan", "正"},
+      {"lb_bottom,beam", "lb_bottom,部材,長さ [cm]"},
+      {"lb_bottom,left_column,300", "梁だけに指定できます"},
+      {"lb_bottom,ridge,300", "部材「ridge」はありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -103,14 +131,15 @@ TEST(CheckSettingsExtension, RefusesNamingTheLine) {
   // Each fact once.
   for (const Lines& twice : {Lines{"self_weight,1", "self_weight,0"},
                              Lines{"grade,beam,SS400", "grade,beam,SS400"},
-                             Lines{"lb,beam,300", "lb,beam,200"}}) {
+                             Lines{"lb,beam,300", "lb,beam,200"},
+                             Lines{"lb_bottom,beam,300", "lb_bottom,beam,300"}}) {
     Lines block = {"FremoaExtension,1"};
     block.insert(block.end(), twice.begin(), twice.end());
     EXPECT_THROW(ParseDesignExtension(block, 0, 1), FileFormatError) << twice.front();
   }
   // Different lengths of one member, and one length of different members, are no repeats.
   EXPECT_NO_THROW(ParseDesignExtension(
-      {"FremoaExtension,1", "lb,beam,300", "lky,beam,300", "lb,left_column,300"}, 0, 1));
+      {"FremoaExtension,1", "lb,beam,300", "lky,beam,300", "lb,left_column,300", "lb_bottom,beam,300"}, 0, 1));
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(CheckSheet, BlockOfTheHandPortal) {
   EXPECT_EQ(lines.front(), "▼断面検定");
   // Unbraced, the columns fail too: left 0.216 + 124.61/123.6 = 1.224; the right one,
   // braced out of plane at 150 cm, λ = 96.05, fc = 90.51: 0.124 + 1.008 = 1.133.
-  EXPECT_EQ(lines.back(), "断面検定: NG（左柱 1.23 全荷重、梁 2.32 全荷重、右柱 1.14 全荷重）");
+  // The unbraced beam is also too slender: λ = 6000/22.4 = 267.86 > 250.
+  EXPECT_EQ(lines.back(), "断面検定: NG（左柱 1.23 全荷重、梁 2.32 全荷重 細長比 NG、右柱 1.14 全荷重）");
   for (const char* part : {
            "荷重の組合せがないため、全荷重を長期の荷重として検定します。",
            "■左柱", "■梁", "■右柱", "鋼種,SS400 (既定値),F＝235 [N/mm2]",
@@ -80,9 +81,56 @@ TEST(CheckSheet, BlockOfTheHandPortal) {
            "幅厚比 フランジ,B/2/t2＝100/2/8＝6.25 ≦ 0.53√(E/F)＝15.65,適",
            "幅厚比 ウェブ,(H－2t2)/t1＝(200－2×8)/5.5＝33.45 ≦ 1.6√(E/F)＝47.26,適",
            "幅厚比 ウェブ,(H－2t2)/t1＝(200－2×8)/5.5＝33.45 ≦ 2.4√(E/F)＝70.88,適",
-           "[m] (柱脚から)", "[m] (左端から)"}) {
+           "[m] (柱脚から)", "[m] (左端から)",
+           // The table's values as the table gives them, and the slenderness of each member.
+           "A＝2667 [mm2]、Zx＝180570 [mm3]、ix＝82.3 [mm]、iy＝22.4 [mm]、Aw＝1012 [mm2]",
+           "細長比,λ＝133.93 ≦ 200,OK", "細長比,λ＝267.86 ≦ 250,NG",
+           "検定比は小数第 2 位に切り上げて示します",
+           // The beam's ratio line with the fb of its own segment: the whole beam, its
+           // ends hogging alike (single curvature, M2/M1 = −1, C = 1); the ratio is
+           // largest at the left knee, where the bottom flange is compressed.
+           "fb の区間,0～6 [m] (左端から),下フランジが圧縮,lb＝600 [cm]",
+           "M2/M1＝-1、C＝1.75＋1.05×(-1)＋0.3×(-1)^2＝1\r\n", "fb＝max(fb1, fb2)≦ft＝59.33 [N/mm2] (長期)"}) {
     EXPECT_TRUE(Has(out, part)) << part;
   }
+}
+
+// The C line of a ratio's own segment, with M2/M1 positive in double curvature. The hand
+// portal (knees −22.5, mid-span +22.5 kN·m): the beam braced at mid-span has segments
+// from a knee to the middle, −22.5 → 22.5, double curvature, M2/M1 = 1, C = 3.1 capped at
+// 2.3; the left column braced at 150 cm has its top segment −11.25 → −22.5, single
+// curvature, M2/M1 = −0.5, C = 1.3. With C = 2.3 the beam's fb1 governs:
+// (1 − 0.4·(3000/26.047)²/(2.3·119.789²))·156.67 = 131.48 > fb2 = 118.67.
+TEST(CheckSheet, MomentGradientLinesOfSingleAndDoubleCurvature) {
+  auto m = Portal();
+  CheckSettings s;
+  s.lengths["beam"].lb = 300;
+  s.lengths["left_column"].lb = 150;
+  m->SetCheckSettings(s);
+  std::string out;
+  AppendCheckBlock(*m, out);
+  for (const char* part : {
+           "▼C＝1.75＋1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (M2/M1 は区間の端のモーメントの比で、複曲率のとき正、"
+           "単曲率のとき負。",
+           "M2/M1＝1、C＝1.75＋1.05×(1)＋0.3×(1)^2＝3.1≦2.3 より C＝2.3\r\n",
+           "fb1＝(1－0.4×(3000/26.05)^2/(2.3×119.79^2))×156.67＝131.48 [N/mm2]\r\n"
+           "fb2＝89000/(3000×200/800)＝118.67 [N/mm2]\r\n"
+           "fb＝max(fb1, fb2)≦ft＝131.48 [N/mm2] (長期)\r\n",
+           "fb の区間,1.5～3 [m] (柱脚から),lb＝150 [cm]\r\n",
+           "M2/M1＝-0.5、C＝1.75＋1.05×(-0.5)＋0.3×(-0.5)^2＝1.3\r\n"}) {
+    EXPECT_TRUE(Has(out, part)) << part;
+  }
+}
+
+// Section properties as the table gives them: Zx = 771.43 cm³ is 771430 mm³, not the
+// single-precision value times 1000 (771429.99).
+TEST(CheckSheet, SectionPropertiesAsTheTableGivesThem) {
+  auto m = Portal("3,H-350×175×7×11,62.91,49.38,13500.04,984.17,14.65,3.96,771.43,112.48,350,175,7,11,13");
+  std::string out;
+  AppendCheckBlock(*m, out);
+  EXPECT_TRUE(Has(out, "A＝6291 [mm2]、Zx＝771430 [mm3]、ix＝146.5 [mm]、iy＝39.6 [mm]、Aw＝2296 [mm2]")) << out;
+  EXPECT_TRUE(Has(out, "/771430＝")) << out;
+  EXPECT_FALSE(Has(out, "771429")) << out;
 }
 
 TEST(CheckSheet, SummaryLine) {
@@ -116,6 +164,17 @@ TEST(CheckSheet, SummaryLine) {
     check::FrameCheck f;
     f.members = c.members;
     EXPECT_EQ(CheckSummaryLine(f), c.line);
+  }
+  {
+    // A member too slender and a storey drift beyond 1/200 are NG however small the ratios.
+    check::FrameCheck f;
+    f.members = {member("left_column", true, 0.3, "長期"), member("beam", true, 0.5, "長期")};
+    f.members[0].slenderness = {201, 200, false};
+    f.deformation.drifts.push_back({"短期 地震時 左から", 10, 10, 3000, 10, true, true});
+    f.deformation.drifts.push_back({"短期 地震時 右から", -15.2, -15.1, 3000, 15.2, true, false});
+    EXPECT_EQ(CheckSummaryLine(f), "断面検定: NG（左柱 細長比 NG、層間変形角 1/197 短期 地震時 右から）");
+    f.members[0].slenderness.ok = true;
+    EXPECT_EQ(CheckSummaryLine(f), "断面検定: NG（層間変形角 1/197 短期 地震時 右から）");
   }
   // Loads left out of the check: never "OK", the largest ratio as before; a failure stays NG.
   check::FrameCheck f;

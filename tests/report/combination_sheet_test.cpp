@@ -150,7 +150,12 @@ TEST(CombinationSheet, OnlyWithCases) {
       "▼注意\r\n荷重 2「風」は未分類です。どの荷重の組合せにも断面検定にも入りません（全荷重にだけ入ります）。\r\n\r\n";
   EXPECT_EQ(sheet.substr(0, sheet.find("▼荷重一覧")), notice + plain.substr(0, plain.find("▼荷重一覧")));
   EXPECT_EQ(Block(sheet, "▼軸方向力・せん断力"), Block(plain, "▼軸方向力・せん断力"));
-  EXPECT_EQ(Block(sheet, "▼たわみ"), Block(plain, "▼たわみ"));
+  // The deflections of all loads keep their values; with cases their limits go to the
+  // combinations (here the 長期 one).
+  const std::vector<std::string> withCases = Block(sheet, "▼たわみ"), without = Block(plain, "▼たわみ");
+  ASSERT_EQ(withCases.size(), without.size() + 2);
+  EXPECT_TRUE(std::equal(without.begin() + 1, without.end(), withCases.begin() + 1));
+  EXPECT_EQ(withCases.back(), "長期,梁の最大鉛直たわみ,-1.07,mm,1/5606,OK");
 }
 
 }  // namespace

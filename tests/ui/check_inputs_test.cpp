@@ -1,6 +1,7 @@
 // The section check's inputs: the steel grades and lengths on the member page and the
 // self-weight box on the basic page, through the model, the sheet and the design file.
 #include <QCheckBox>
+#include <algorithm>
 #include <cmath>
 #include <QFile>
 
@@ -55,6 +56,8 @@ TEST_F(CheckInputsTest, ControlsStandClearOfEachOtherOnTheirPages) {
   for (int row = 1; row <= 4; ++row) {
     for (const char* prefix : {"bc_memberL", "bc_lbE", "bc_lkxE", "bc_lkyE"}) memberPage << prefix + QString::number(row);
   }
+  // The bottom flange's lb on the rafters' rows (the gable's second and third).
+  memberPage << "bc_lbBottomL" << "bc_lbBottomE2" << "bc_lbBottomE3";
   Choose(form_->rm_kouCB, 1);  // every row shown
   for (const Page& p : {Page{form_->TabSheet2, memberPage}, Page{form_->TabSheet4, {"base_selfWeightCK"}}}) {
     const QList<QWidget*> all = p.page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -217,6 +220,46 @@ TEST_F(CheckInputsTest, TypedLengthsReachTheSheet) {
   Type(Length(2, 2), "");
   EXPECT_TRUE(Settings().lengths.empty());
   EXPECT_TRUE(MemberBlock("梁").contains(U("600 [cm] (既定値：部材の長さ)、区間数 1")));
+  EXPECT_TRUE(rec_.messages.empty());
+}
+
+// The bottom flange's lb stands beside lb on the beam's row (not on the columns'); blank,
+// it shows lb; typed, it reaches the model, the sheet and the file; a bad value is refused
+// as the other lengths are.
+TEST_F(CheckInputsTest, BottomFlangeLbBesideLb) {
+  SmallPortal();
+  constexpr int kBottom = 3;
+  EXPECT_EQ(form_->findChild<QLabel*>("bc_lbBottomL")->text(), U("下フランジ\nlb [cm]"));
+  EXPECT_TRUE(Length(0, kBottom)->isHidden());
+  EXPECT_TRUE(Length(2, kBottom)->isHidden());
+  ASSERT_FALSE(Length(1, kBottom)->isHidden());
+  EXPECT_GT(Length(1, kBottom)->x(), Length(1, 0)->x());
+  EXPECT_LT(Length(1, kBottom)->x(), Length(1, 1)->x());
+  EXPECT_EQ(Length(1, kBottom)->placeholderText(), U("既定 600"));
+  Type(Length(1, 0), "150");
+  EXPECT_EQ(Length(1, kBottom)->placeholderText(), U("既定 150"));
+
+  Type(Length(1, kBottom), "0");
+  EXPECT_EQ(form_->statusBar()->currentMessage(),
+            U("「梁の 下フランジ lb」に入力できるのは 0.01〜100000 cm の数 (小数点以下 2 桁まで)、または空欄 (既定値) "
+              "です。値は 既定値 のままです。"));
+  EXPECT_FALSE(Settings().lengths.at("beam").lbBottom.has_value());
+  Type(Length(1, kBottom), "300");
+  EXPECT_EQ(Settings().lengths.at("beam").lbBottom, 300.0);
+  const QStringList beam = MemberBlock("梁");
+  EXPECT_TRUE(beam.contains(U("▼lb (上フランジの横補剛間隔)")));
+  EXPECT_TRUE(beam.contains(U("300 [cm] (指定値)、区間数 2")));
+
+  const std::string path = SaveDesign("bottom.rfd");
+  const std::vector<std::string> lines = ReadLineFile(path);
+  const auto lb = std::find(lines.begin(), lines.end(), "lb,beam,150");
+  ASSERT_NE(lb, lines.end());
+  ASSERT_NE(lb + 1, lines.end());
+  EXPECT_EQ(*(lb + 1), "lb_bottom,beam,300");
+  form_->New1->trigger();
+  EXPECT_TRUE(Length(1, kBottom)->text().isEmpty());
+  OpenDesign(path);
+  EXPECT_EQ(Length(1, kBottom)->text(), "300");
   EXPECT_TRUE(rec_.messages.empty());
 }
 

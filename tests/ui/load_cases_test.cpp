@@ -8,6 +8,7 @@
 
 #include "gfx/qimage_canvas.h"
 #include "model/combinations.h"
+#include "report/frame_drawing.h"
 #include "window_fixture.h"
 
 namespace fremoa::test {
@@ -99,9 +100,19 @@ TEST_F(LoadCasesTest, TheShowChoiceListsTheCombinationsAndDrawsTheChosenOne) {
   const QStringList general = {U("全荷重"), U("長期"), U("短期 暴風時 左から"), U("短期 暴風時 右から")};
   EXPECT_EQ(Shown(), general);
 
-  // The picture of the calculation follows the choice, at once.
+  // The calculation shows the combination that governs the check, named under 表示.
+  const QString governing = QString::fromStdString(GoverningDiagram(*form_->Model()));
+  EXPECT_NE(governing, U("全荷重"));
   form_->Button1->click();
   ASSERT_EQ(form_->CurrentView(), TForm1::View::Moments);
+  EXPECT_EQ(form_->base_showCB->currentText(), governing);
+  QImageCanvas expected;
+  expected.SetPenWidth(form_->Bitmap()->PenWidth());
+  DrawCombinationDiagram(*form_->Model(), governing.toStdString(), expected, DiagramScale::Auto);
+  EXPECT_EQ(form_->Bitmap()->Image(), expected.Image());
+
+  // The picture of the calculation follows the choice, at once.
+  Choose(form_->base_showCB, 0);
   const QImage all = form_->Bitmap()->Image().copy();
   Choose(form_->base_showCB, 3);
   const QImage fromRight = form_->Bitmap()->Image().copy();
@@ -111,6 +122,9 @@ TEST_F(LoadCasesTest, TheShowChoiceListsTheCombinationsAndDrawsTheChosenOne) {
   EXPECT_NE(form_->Bitmap()->Image(), fromRight);
   Choose(form_->base_showCB, 0);
   EXPECT_EQ(form_->Bitmap()->Image(), all);
+  // A choice made by hand stays for the next calculation.
+  form_->Button1->click();
+  EXPECT_EQ(form_->base_showCB->currentText(), U("全荷重"));
 
   // The list follows the flag and the loads; a choice stays while its combination exists.
   Choose(form_->base_showCB, 3);

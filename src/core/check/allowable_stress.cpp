@@ -46,13 +46,20 @@ CompressionAllowable ComputeCompressionAllowable(const CheckSection& section, do
   return c;
 }
 
+double EndMomentRatio(double Mstart, double Mend) {
+  const double m1 = std::max(std::abs(Mstart), std::abs(Mend));
+  if (m1 == 0.0) return 0.0;
+  const double m2 = std::min(std::abs(Mstart), std::abs(Mend));
+  if (m2 == 0.0) return 0.0;
+  const bool doubleCurvature = (Mstart > 0.0) != (Mend > 0.0);
+  return (doubleCurvature ? m2 : -m2) / m1;
+}
+
 double MomentGradientFactor(double Mstart, double Mend, double maxInsideAbs) {
   const double m1 = std::max(std::abs(Mstart), std::abs(Mend));
   if (m1 == 0.0 || maxInsideAbs > m1) return 1.0;
-  const double m2 = std::min(std::abs(Mstart), std::abs(Mend));
-  const bool singleCurvature = (Mstart > 0.0) == (Mend > 0.0);
-  const double r = (singleCurvature ? m2 : -m2) / m1;
-  return std::min(1.75 - 1.05 * r + 0.3 * r * r, 2.3);
+  const double r = EndMomentRatio(Mstart, Mend);
+  return std::min(1.75 + 1.05 * r + 0.3 * r * r, 2.3);
 }
 
 BendingAllowable ComputeBendingAllowable(const CheckSection& section, double F_Nmm2,

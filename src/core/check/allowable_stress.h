@@ -49,13 +49,18 @@ struct CompressionAllowable {
 CompressionAllowable ComputeCompressionAllowable(const CheckSection& section, double F_Nmm2,
                                                  double lkx_mm, double lky_mm);
 
+// M2/M1 of a segment from its end moments (one sign convention along the member, so
+// that equal signs mean single curvature): M1 the end moment of larger magnitude, M2 the
+// other, the ratio positive in double curvature (the ends of opposite signs) and negative
+// in single curvature; 0 when an end is zero.
+double EndMomentRatio(double Mstart, double Mend);
+
 // The moment gradient factor C of a segment between lateral restraints, from its end
-// moments (one sign convention along the member, so that equal signs mean single
-// curvature) and the largest |M| strictly inside it:
-//   C = 1.75 − 1.05·(M2/M1) + 0.3·(M2/M1)², at most 2.3,
-// M1 the end moment of larger magnitude, M2 the other, M2/M1 > 0 in single curvature
-// (a uniform moment gives C = 1, a moment falling to zero at one end 1.75). C = 1 when
-// the inside moment is larger than both end moments, and when both ends are zero.
+// moments and the largest |M| strictly inside it:
+//   C = 1.75 + 1.05·(M2/M1) + 0.3·(M2/M1)², at most 2.3,
+// M2/M1 as EndMomentRatio gives it (a uniform moment, M2/M1 = −1, gives C = 1; a moment
+// falling to zero at one end 1.75; equal and opposite end moments 2.3). C = 1 when the
+// inside moment is larger than both end moments, and when both ends are zero.
 // Any unit, as long as the three are in the same one.
 double MomentGradientFactor(double Mstart, double Mend, double maxInsideAbs);
 

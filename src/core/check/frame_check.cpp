@@ -20,7 +20,8 @@ bool IsColumn(const std::string& member) {
 
 // Keeps the larger: the first point of a tie stays.
 void Keep(RatioAt& at, double value, RatioKind kind, const analysis::DesignState& state, double s_m,
-          const analysis::PointResult& p, const PointCheck& pc, const Allowables& a) {
+          const analysis::PointResult& p, const PointCheck& pc, const Allowables& a,
+          const BendingSegment& segment, bool bottomFlange) {
   if (at.present && !(value > at.value)) return;
   at.present = true;
   at.value = value;
@@ -33,6 +34,8 @@ void Keep(RatioAt& at, double value, RatioKind kind, const analysis::DesignState
   at.Q_kN = p.Q;
   at.point = pc;
   at.allowables = a;
+  at.segment = segment;
+  at.bottomFlange = bottomFlange;
 }
 
 // What the frame gives the columns' buckling length: the beam's Ix and L'.
@@ -78,7 +81,18 @@ void Lengths(MemberCheck& m, const CheckLengths& given, const analysis::Member& 
   } else {
     m.lkx_cm = given.lkx.value_or(m.length_cm);
     m.lky_cm = given.lky.value_or(m.lb_cm);
+    m.lbBottom_cm = given.lbBottom.value_or(0.0);
   }
+}
+
+// λ of fc against 200 for a column, 250 for the beam and rafters. A λ above the limit by
+// less than 1e-9 of it is rounding.
+Slenderness SlendernessOf(const MemberCheck& m) {
+  Slenderness s;
+  s.value = m.compression.lambda;
+  s.limit = m.role == MemberRole::kColumn ? 200.0 : 250.0;
+  s.ok = s.value <= s.limit * (1.0 + 1e-9);
+  return s;
 }
 
 void CheckMember(MemberCheck& m, std::size_t k,
@@ -88,7 +102,16 @@ void CheckMember(MemberCheck& m, std::size_t k,
   m.fs = ShearAllowable(m.F);
   m.widthThickness = CheckWidthThickness(m.section, m.F, m.role);
 
+  m.slenderness = SlendernessOf(m);
+
   double weakest = std::numeric_limits<double>::infinity();
+  const auto weaker = [&](const BendingSegment& seg, const analysis::DesignState& state) {
+    if (seg.allowable.fb < weakest) {
+      weakest = seg.allowable.fb;
+      m.weakestSegment = seg;
+      m.weakestSegmentState = state.name;
+    }
+  };
   std::vector<MomentPoint> moments;
   for (const analysis::DesignState* state : states) {
     if (k >= state->result.members.size()) continue;
@@ -100,12 +123,13 @@ void CheckMember(MemberCheck& m, std::size_t k,
     const std::vector<BendingSegment> segments =
         ComputeBendingSegments(m.section, m.F, m.length_cm, m.lb_cm, moments);
     m.segmentCount = static_cast<int>(segments.size());
-    for (const BendingSegment& seg : segments) {
-      if (seg.allowable.fb < weakest) {
-        weakest = seg.allowable.fb;
-        m.weakestSegment = seg;
-        m.weakestSegmentState = state->name;
-      }
+    for (const BendingSegment& seg : segments) weaker(seg, *state);
+    // The bottom flange's own segments: a beam's moment is positive sagging, so a
+    // negative moment puts the bottom flange in compression.
+    std::vector<BendingSegment> bottom;
+    if (m.lbBottom_cm > 0.0) {
+      bottom = ComputeBendingSegments(m.section, m.F, m.length_cm, m.lbBottom_cm, moments);
+      m.segmentCountBottom = static_cast<int>(bottom.size());
     }
 
     const LoadTerm term = state->longTerm ? LoadTerm::kLong : LoadTerm::kShort;
@@ -113,20 +137,22 @@ void CheckMember(MemberCheck& m, std::size_t k,
     const BendingSegment* segment = nullptr;
     Allowables a;
     for (const analysis::PointResult& p : points) {
-      const BendingSegment& at = SegmentAt(segments, p.s * 100.0);
+      const bool bottomFlange = !bottom.empty() && p.M < 0.0;
+      const BendingSegment& at = SegmentAt(bottomFlange ? bottom : segments, p.s * 100.0);
       if (&at != segment) {
         segment = &at;
         Allowables base = longTerm;
         base.fb = at.allowable.fb;
         a = ForTerm(base, term);
+        if (bottomFlange) weaker(at, *state);
       }
       const PointCheck pc = CheckPoint(m.section, a, p.N, p.M, p.Q);
       const RatioKind axial =
           pc.sigmaC > 0.0 ? RatioKind::kCompressionBending : RatioKind::kTensionBending;
-      Keep(m.axialBending, pc.axialBending, axial, *state, p.s, p, pc, a);
-      Keep(m.bendingLessAxial, pc.bendingLessAxial, axial, *state, p.s, p, pc, a);
-      Keep(m.shear, pc.shear, RatioKind::kShear, *state, p.s, p, pc, a);
-      Keep(m.governing, pc.ratio, pc.kind, *state, p.s, p, pc, a);
+      Keep(m.axialBending, pc.axialBending, axial, *state, p.s, p, pc, a, at, bottomFlange);
+      Keep(m.bendingLessAxial, pc.bendingLessAxial, axial, *state, p.s, p, pc, a, at, bottomFlange);
+      Keep(m.shear, pc.shear, RatioKind::kShear, *state, p.s, p, pc, a, at, bottomFlange);
+      Keep(m.governing, pc.ratio, pc.kind, *state, p.s, p, pc, a, at, bottomFlange);
     }
   }
   m.checked = m.governing.present;
@@ -151,7 +177,13 @@ bool FrameCheck::AllOk() const {
   for (const MemberCheck& m : members) {
     if (m.checked && !m.Ok()) return false;
   }
-  return true;
+  return deformation.DriftsOk();
+}
+
+std::string GoverningState(const FrameCheck& check) {
+  const MemberCheck* top = check.Governing();
+  if (check.totalAsLongTerm || top == nullptr) return analysis::kTotalName;
+  return top->governing.state;
 }
 
 bool RatioOk(double ratio) { return ratio <= 1.0 + 1e-8; }
@@ -161,7 +193,7 @@ long long RatioHundredths(double ratio) {
 }
 
 bool MemberCheck::Ok() const {
-  if (!checked || !RatioOk(governing.value)) return false;
+  if (!checked || !RatioOk(governing.value) || !slenderness.ok) return false;
   for (const WidthThickness& w : widthThickness) {
     if (!w.ok) return false;
   }
@@ -174,6 +206,7 @@ FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& ds)
   for (const analysis::DesignState* s : states) out.states.push_back(s->name);
   out.totalAsLongTerm = states.size() == 1 && states.front()->isTotal;
   out.unclassifiedLoads = !model.UnclassifiedLoads().empty();
+  out.deformation = CheckDeformation(ds);
 
   const CheckSettings& settings = model.GetCheckSettings();
   const analysis::Frame& frame = ds.frame;

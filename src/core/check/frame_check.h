@@ -10,6 +10,7 @@
 #include "check/allowable_stress.h"
 #include "check/bending_segments.h"
 #include "check/check_section.h"
+#include "check/deformation.h"
 #include "check/stress_ratio.h"
 
 namespace fremoa {
@@ -30,6 +31,18 @@ struct RatioAt {
   double N_kN = 0, M_kNm = 0, Q_kN = 0;
   PointCheck point;      // stresses and ratios at that point
   Allowables allowables; // of the state's term; fb that of the point's segment
+  // The segment whose fb the point takes (long-term values), of the state above, and
+  // whether it is a segment of the bottom flange (a beam or rafter whose bottom flange
+  // has its own spacing, where the moment compresses it).
+  BendingSegment segment;
+  bool bottomFlange = false;
+};
+
+// The slenderness limit: λ ≤ 200 for a column, 250 for the beam and rafters.
+struct Slenderness {
+  double value = 0;  // λ = max(lk_x/ix, lk_y/iy), as fc is taken at
+  double limit = 0;
+  bool ok = true;
 };
 
 struct MemberCheck {
@@ -49,6 +62,9 @@ struct MemberCheck {
   double length_cm = 0;     // the member's length (a column's height)
   double lb_cm = 0;
   bool lbDefault = true;
+  // The bottom flange's own spacing of a beam or rafter; 0 when not given (lb holds for
+  // both flanges). Columns have none.
+  double lbBottom_cm = 0;
   double lkx_cm = 0;
   bool lkxDefault = true;
   double lky_cm = 0;
@@ -62,6 +78,7 @@ struct MemberCheck {
   BendingSegment weakestSegment;
   std::string weakestSegmentState;
   int segmentCount = 0;              // segments of lb along the member
+  int segmentCountBottom = 0;        // segments of lbBottom_cm; 0 without it
 
   RatioAt axialBending;      // σc/fc + σb/fb, or (σt + σb)/ft
   RatioAt bendingLessAxial;  // (σb − σc)/ft, or (σb − σt)/fb
@@ -69,8 +86,10 @@ struct MemberCheck {
   RatioAt governing;         // the largest of the three, its kind as CheckPoint gives it
 
   std::vector<WidthThickness> widthThickness;
+  Slenderness slenderness;
 
-  // Checked, no ratio above 1 (RatioOk) and every width-thickness ratio within its limit.
+  // Checked, no ratio above 1 (RatioOk), every width-thickness ratio and the slenderness
+  // within their limits.
   bool Ok() const;
 };
 
@@ -85,16 +104,24 @@ struct FrameCheck {
   std::vector<std::string> states;   // the names of the states checked
   bool totalAsLongTerm = false;      // no combinations: 全荷重 was checked as long-term
   bool unclassifiedLoads = false;    // some loads are 未分類 beside classified ones: unchecked
+  DeformationCheck deformation;      // deflections and storey drifts of the same states
   // The checked member with the largest ratio; nullptr when none was checked.
   const MemberCheck* Governing() const;
-  // Every checked member Ok (members outside the check do not count).
+  // Every checked member Ok (members outside the check do not count) and every storey
+  // drift within its limit.
   bool AllOk() const;
 };
+
+// The name of the state that holds the largest ratio of the frame: the state the
+// frame's first picture shows. 全荷重 when the check ran on all loads together (no
+// combinations) or no member was checked.
+std::string GoverningState(const FrameCheck& check);
 
 // The reason given for a grade the check does not know.
 std::string UnknownGradeReason(const std::string& grade);
 
-// The check of `model` under `states` (AnalyseStates(model)). A member whose section,
+// The check of `model` under `states` (AnalyseStates(model)), with the deformation
+// limits of those states. A member whose section,
 // grade or lengths rule it out comes back unchecked with the reason; the others are
 // checked. Never throws for the model's settings.
 FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& states);

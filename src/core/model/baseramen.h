@@ -29,6 +29,9 @@ struct CheckLengths {
                               // the member's length for a beam or rafter
   std::optional<double> lky;  // cm, out-of-plane buckling length; unset: h for a column,
                               // lb for a beam or rafter
+  // cm, the bottom flange's own restraint spacing, for a beam or rafter whose bottom
+  // flange is braced otherwise than its top one; unset: lb holds for both flanges.
+  std::optional<double> lbBottom;
   bool operator==(const CheckLengths&) const = default;
 };
 

@@ -17,6 +17,7 @@ constexpr const char* kKeyHeavySnow = "heavy_snow";
 constexpr const char* kKeySelfWeight = "self_weight";
 constexpr const char* kKeyGrade = "grade";
 constexpr const char* kKeyLb = "lb";
+constexpr const char* kKeyLbBottom = "lb_bottom";
 constexpr const char* kKeyLkx = "lkx";
 constexpr const char* kKeyLky = "lky";
 
@@ -43,6 +44,7 @@ bool IsGradeName(const std::string& name) {
 // The slot of a length key in CheckLengths.
 std::optional<double>* LengthSlot(CheckLengths& lengths, const std::string& key) {
   if (key == kKeyLb) return &lengths.lb;
+  if (key == kKeyLbBottom) return &lengths.lbBottom;
   if (key == kKeyLkx) return &lengths.lkx;
   if (key == kKeyLky) return &lengths.lky;
   return nullptr;
@@ -50,7 +52,7 @@ std::optional<double>* LengthSlot(CheckLengths& lengths, const std::string& key)
 
 bool WrittenHere(const std::string& key) {
   return key == kKeyCase || key == kKeyHeavySnow || key == kKeySelfWeight || key == kKeyGrade ||
-         key == kKeyLb || key == kKeyLkx || key == kKeyLky;
+         key == kKeyLb || key == kKeyLbBottom || key == kKeyLkx || key == kKeyLky;
 }
 
 bool IsKey(const std::string& key) {
@@ -163,12 +165,15 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       std::string& grade = f[1] == "beam" ? ext.check.beamGrade : ext.check.columnGrade;
       if (!grade.empty()) refuse(i, "「" + f[1] + "」の鋼種が 2 度あります。");
       grade = f[2];
-    } else if (key == kKeyLb || key == kKeyLkx || key == kKeyLky) {
+    } else if (key == kKeyLb || key == kKeyLbBottom || key == kKeyLkx || key == kKeyLky) {
       if (f.size() != 3) refuse(i, "長さの行は「" + key + ",部材,長さ [cm]」です。");
       if (!IsCheckMember(f[1])) {
         refuse(i, "部材「" + f[1] +
                       "」はありません（left_column, right_column, beam, left_rafter, "
                       "right_rafter のどれかです）。");
+      }
+      if (key == kKeyLbBottom && (f[1] == "left_column" || f[1] == "right_column")) {
+        refuse(i, "下フランジの横補剛間隔は梁だけに指定できます（beam, left_rafter, right_rafter のどれかです）。");
       }
       double cm = 0;
       try {
@@ -219,7 +224,8 @@ std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
     const auto it = check.lengths.find(member);
     if (it == check.lengths.end()) continue;
     const std::pair<const char*, const std::optional<double>*> slots[] = {
-        {kKeyLb, &it->second.lb}, {kKeyLkx, &it->second.lkx}, {kKeyLky, &it->second.lky}};
+        {kKeyLb, &it->second.lb}, {kKeyLbBottom, &it->second.lbBottom}, {kKeyLkx, &it->second.lkx},
+        {kKeyLky, &it->second.lky}};
     for (const auto& [key, value] : slots) {
       if (value->has_value()) {
         lines.push_back(std::string(key) + "," + member + "," + FormatGeneral15(**value));

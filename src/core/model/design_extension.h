@@ -19,6 +19,10 @@
 //   lky,<member>,<cm>         buckling length); <member> is left_column, right_column,
 //                             beam, left_rafter or right_rafter; without a line, the
 //                             length the check derives
+//   lb_bottom,<member>,<cm>   the bottom flange's own lateral restraint spacing of beam,
+//                             left_rafter or right_rafter, where it differs from lb (which
+//                             then holds for the top flange); written after the member's
+//                             lb line; without a line, lb holds for both flanges
 //   <key>,<values...>         any other fact, one a line
 // A key is lower-case ASCII letters, digits and "_", starting with a letter, and is
 // always followed by a comma. Lines of keys this version does not know are kept as they
@@ -57,7 +61,7 @@ struct DesignExtension {
 // single digit 1 to 9, a load or a heavy_snow line given twice, and a
 // heavy_snow value other than 0 or 1; a self_weight value other than 0 or 1, a grade line
 // for another part or with a name that is not letters and digits, a length line for an
-// unknown member or with a value that is not a positive number, and any of these given
+// unknown member (an lb_bottom line for a column) or with a value that is not a positive number, and any of these given
 // twice. A grade name the check does not know is kept: the check reports it. Nothing is changed by a refusal: the caller gives
 // the result to the model only after the whole file has been read.
 DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int loadCount,
@@ -70,7 +74,7 @@ void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model);
 
 // The block for the model, header first: heavy_snow, then the case lines in load order,
 // self_weight, the grades (beam, column), the lengths (members in frame order, each lb,
-// lkx, lky), then `others` (lines of unknown keys kept from the file read; lines of keys this
+// lb_bottom, lkx, lky), then `others` (lines of unknown keys kept from the file read; lines of keys this
 // version writes itself are dropped from them, since the model now says what they
 // say). No lines at all when the model has no case, both flags are off, no grade or
 // length is given and nothing is kept.

@@ -1,6 +1,7 @@
 #include "report/check_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "model/baseramen.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
+#include "report/forces_sheet.h"
 #include "report/member_names.h"
 
 namespace fremoa {
@@ -21,6 +23,31 @@ constexpr const char* kSeparator = "--------------------------------------------
 constexpr const char* kStress = " [N/mm2]";
 
 std::string V(double v) { return Fmt2(v); }
+
+// A value of the steel table given in a larger unit, as the table writes it, times
+// 10^shift: Zx = 771.43 cm³ is "771430" mm³, ix = 8.23 cm "82.3" mm. The table's values
+// are single-precision numbers; their shortest decimal form is the table's text, which
+// the multiplication in double precision would spoil ("771429.99").
+std::string TableValue(double scaled, int shift) {
+  const double unit = std::pow(10.0, shift);
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(scaled / unit),
+                                       std::chars_format::fixed);
+  if (ec != std::errc() || buf[0] == '-') return V(scaled);
+  std::string digits(buf, end);
+  std::size_t point = digits.find('.');
+  if (point == std::string::npos) point = digits.size();
+  else digits.erase(point, 1);
+  point += static_cast<std::size_t>(shift);
+  if (digits.size() < point) digits.append(point - digits.size(), '0');
+  std::string whole = digits.substr(0, point), frac = digits.substr(point);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  return frac.empty() ? whole : whole + "." + frac;
+}
+
+std::string A(const check::CheckSection& s) { return TableValue(s.A_mm2, 2); }
+std::string Zx(const check::CheckSection& s) { return TableValue(s.Zx_mm3, 3); }
 
 // A length in cm with where it comes from.
 std::string Cm(double cm) { return Fmt2(cm) + " [cm]"; }
@@ -48,14 +75,48 @@ void Line(std::string& out, const std::string& s) {
   out += kCrLf;
 }
 
-// Where a ratio is largest and the forces there, then the formula with its numbers.
-void RatioLines(std::string& out, const check::MemberCheck& m,
-                const check::RatioAt& r, const std::string& formula, const std::string& numbers) {
+// The fb a ratio line takes: its segment (of its own state), the compressed flange of a
+// beam or rafter, C from the segment's end moments, and fb1, fb2 and fb with their numbers.
+void FbLines(std::string& out, const check::MemberCheck& m, const check::RatioAt& r) {
+  const check::BendingSegment& seg = r.segment;
+  const check::BendingAllowable& b = seg.allowable;
+  const check::CheckSection& s = m.section;
+  std::string where = "fb の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
+                      SheetMemberStart(m.member) + "から)";
+  // A beam's or rafter's moment is positive sagging in the analysis: the sign says which
+  // flange is compressed, and with a bottom spacing of its own, which lb the segment has.
+  if (m.role == check::MemberRole::kBeam && r.M_kNm != 0.0) {
+    where += r.M_kNm < 0.0 ? ",下フランジが圧縮" : ",上フランジが圧縮";
+  }
+  Line(out, where + ",lb＝" + Cm(b.lb_mm / 10));
+  Line(out, "区間の端のＭ＝" + V(seg.Mstart_kNm) + "、" + V(seg.Mend_kNm) + " [kN･m]、区間内の最大|Ｍ|＝" +
+                V(seg.maxInsideAbs_kNm) + " [kN･m]");
+  const double m1 = std::max(std::fabs(seg.Mstart_kNm), std::fabs(seg.Mend_kNm));
+  if (m1 == 0.0 || seg.maxInsideAbs_kNm > m1) {
+    Line(out, seg.maxInsideAbs_kNm > m1 ? "C＝1 (区間内に端より大きいモーメント)" : "C＝1 (区間の端のモーメントが 0)");
+  } else {
+    const double q = check::EndMomentRatio(seg.Mstart_kNm, seg.Mend_kNm);
+    const std::string qs = "(" + Fmt4(q) + ")";
+    const double raw = 1.75 + 1.05 * q + 0.3 * q * q;
+    Line(out, "M2/M1＝" + Fmt4(q) + "、C＝1.75＋1.05×" + qs + "＋0.3×" + qs + "^2＝" + Fmt3(raw) +
+                  (raw > b.C ? "≦2.3 より C＝" + Fmt3(b.C) : std::string()));
+  }
+  Line(out, "fb1＝(1－0.4×(" + Fmt2(b.lb_mm) + "/" + V(b.i_mm) + ")^2/(" + Fmt3(b.C) + "×" +
+                V(m.compression.Lambda) + "^2))×" + V(m.ft) + "＝" + V(b.fb1) + kStress);
+  Line(out, "fb2＝89000/(" + Fmt2(b.lb_mm) + "×" + V(s.H_mm) + "/" + V(s.Af_mm2) + ")＝" + V(b.fb2) + kStress);
+  Line(out, "fb＝max(fb1, fb2)≦ft＝" + V(b.fb) + kStress + " (長期)");
+}
+
+// Where a ratio is largest and the forces there, the fb it takes when it takes one, then
+// the formula with its numbers.
+void RatioLines(std::string& out, const check::MemberCheck& m, const check::RatioAt& r,
+                const std::string& formula, const std::string& numbers, bool takesFb = false) {
   if (!r.present) return;
   Line(out, "▼" + formula);
   Line(out, "最大の位置," + Place(m, r) + "," + StateText(r));
   Line(out, "Ｎ＝" + V(r.N_kN) + " [kN] (引張を正)、Ｍ＝" + V(r.M_kNm) + " [kN･m]、Ｑ＝" +
                 V(r.Q_kN) + " [kN]");
+  if (takesFb && m.section.LateralBuckling()) FbLines(out, m, r);
   Line(out, numbers + "＝" + RatioText(r.value) + "," + OkText(r.value));
 }
 
@@ -67,14 +128,14 @@ void AxialBendingLines(std::string& out, const check::MemberCheck& m) {
   std::string stresses;
   if (r.kind == check::RatioKind::kCompressionBending) {
     RatioLines(out, m, r, "σc/fc＋σb/fb (圧縮と曲げ)",
-               V(p.sigmaC) + "/" + V(a.fc) + "＋" + V(p.sigmaB) + "/" + V(a.fb));
-    stresses = "σc＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaC);
+               V(p.sigmaC) + "/" + V(a.fc) + "＋" + V(p.sigmaB) + "/" + V(a.fb), true);
+    stresses = "σc＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + A(m.section) + "＝" + V(p.sigmaC);
   } else {
     RatioLines(out, m, r, "(σt＋σb)/ft (引張と曲げ)",
                "(" + V(p.sigmaT) + "＋" + V(p.sigmaB) + ")/" + V(a.ft));
-    stresses = "σt＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + V(m.section.A_mm2) + "＝" + V(p.sigmaT);
+    stresses = "σt＝|Ｎ|/A＝" + Fmt2(std::fabs(r.N_kN) * 1000) + "/" + A(m.section) + "＝" + V(p.sigmaT);
   }
-  Line(out, "(" + stresses + "、σb＝|Ｍ|/Zx＝" + Fmt2(std::fabs(r.M_kNm) * 1e6) + "/" + V(m.section.Zx_mm3) +
+  Line(out, "(" + stresses + "、σb＝|Ｍ|/Zx＝" + Fmt2(std::fabs(r.M_kNm) * 1e6) + "/" + Zx(m.section) +
                 "＝" + V(p.sigmaB) + kStress + ")");
 }
 
@@ -88,7 +149,7 @@ void BendingLessAxialLines(std::string& out, const check::MemberCheck& m) {
                "(" + V(p.sigmaB) + "－" + V(p.sigmaC) + ")/" + V(a.ft));
   } else {
     RatioLines(out, m, r, "(σb－σt)/fb (曲げの圧縮側)",
-               "(" + V(p.sigmaB) + "－" + V(p.sigmaT) + ")/" + V(a.fb));
+               "(" + V(p.sigmaB) + "－" + V(p.sigmaT) + ")/" + V(a.fb), true);
   }
 }
 
@@ -141,8 +202,8 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
     return;
   }
   const check::CheckSection& s = m.section;
-  Line(out, "A＝" + V(s.A_mm2) + " [mm2]、Zx＝" + V(s.Zx_mm3) + " [mm3]、ix＝" + V(s.ix_mm) +
-                " [mm]、iy＝" + V(s.iy_mm) + " [mm]、Aw＝" + V(s.Aw_mm2) + " [mm2]");
+  Line(out, "A＝" + A(s) + " [mm2]、Zx＝" + Zx(s) + " [mm3]、ix＝" + TableValue(s.ix_mm, 1) +
+                " [mm]、iy＝" + TableValue(s.iy_mm, 1) + " [mm]、Aw＝" + V(s.Aw_mm2) + " [mm2]");
   const bool column = m.role == check::MemberRole::kColumn;
   Line(out, std::string(column ? "柱の高さ h＝" : "部材の長さ＝") + Cm(m.length_cm));
 
@@ -167,8 +228,8 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
   Line(out, Cm(m.lky_cm) + lkyFrom);
   const check::CompressionAllowable& ca = m.compression;
   Line(out, "▼λ＝max(lk_x/ix, lk_y/iy)");
-  Line(out, "max(" + Fmt2(m.lkx_cm * 10) + "/" + V(s.ix_mm) + ", " + Fmt2(m.lky_cm * 10) + "/" +
-                V(s.iy_mm) + ")＝max(" + V(ca.lambdaX) + ", " + V(ca.lambdaY) + ")＝" + V(ca.lambda));
+  Line(out, "max(" + Fmt2(m.lkx_cm * 10) + "/" + TableValue(s.ix_mm, 1) + ", " + Fmt2(m.lky_cm * 10) + "/" +
+                TableValue(s.iy_mm, 1) + ")＝max(" + V(ca.lambdaX) + ", " + V(ca.lambdaY) + ")＝" + V(ca.lambda));
   Line(out, "▼Λ＝√(π^2･E/(0.6F))");
   Line(out, "√(π^2×205000/(0.6×" + V(m.F) + "))＝" + V(ca.Lambda));
   const double r = ca.lambda / ca.Lambda;
@@ -181,31 +242,28 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
     Line(out, "▼λ＞Λ：fc＝0.277F/(λ/Λ)^2");
     Line(out, "fc＝0.277×" + V(m.F) + "/" + Fmt4(r) + "^2＝" + V(ca.fc) + kStress);
   }
+  const check::Slenderness& sl = m.slenderness;
+  Line(out, "細長比,λ＝" + V(sl.value) + " ≦ " + Fmt2(sl.limit) + "," + (sl.ok ? "OK" : "NG"));
 
-  // Lateral restraints and fb.
-  Line(out, "▼lb (圧縮フランジの横補剛間隔)");
+  // Lateral restraints and fb; the numbers of fb stand with each ratio that takes it.
+  const bool bottom = m.lbBottom_cm > 0.0;
+  Line(out, bottom ? "▼lb (上フランジの横補剛間隔)" : "▼lb (圧縮フランジの横補剛間隔)");
   Line(out, Cm(m.lb_cm) + (m.lbDefault ? " (既定値：部材の長さ)" : " (指定値)") + "、区間数 " +
                 std::to_string(m.segmentCount));
-  const check::BendingSegment& seg = m.weakestSegment;
-  const check::BendingAllowable& b = seg.allowable;
+  if (bottom) {
+    Line(out, "▼下フランジ lb (下フランジの横補剛間隔。下フランジが圧縮となる区間に用います)");
+    Line(out, Cm(m.lbBottom_cm) + " (指定値)、区間数 " + std::to_string(m.segmentCountBottom));
+  }
   if (s.LateralBuckling()) {
-    Line(out, "fb が最小の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
-                  SheetMemberStart(m.member) + "から)," + m.weakestSegmentState);
     Line(out, "▼i＝√((t2･B^3/12＋(H/6)･t1^3/12)/(B･t2＋(H/6)･t1))");
-    Line(out, "i＝" + V(b.i_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]");
-    Line(out, "▼C＝1.75－1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (区間内に端より大きいモーメントがあれば 1)");
-    Line(out, "区間の端のＭ＝" + V(seg.Mstart_kNm) + "、" + V(seg.Mend_kNm) + " [kN･m]、区間内の最大|Ｍ|＝" +
-                  V(seg.maxInsideAbs_kNm) + " [kN･m]、C＝" + Fmt3(b.C));
-    Line(out, "▼fb1＝(1－0.4(lb/i)^2/(C･Λ^2))･ft");
-    Line(out, "(1－0.4×(" + Fmt2(b.lb_mm) + "/" + V(b.i_mm) + ")^2/(" + Fmt3(b.C) + "×" + V(ca.Lambda) +
-                  "^2))×" + V(m.ft) + "＝" + V(b.fb1) + kStress);
-    Line(out, "▼fb2＝89000/(lb･h/Af)");
-    Line(out, "89000/(" + Fmt2(b.lb_mm) + "×" + V(s.H_mm) + "/" + V(s.Af_mm2) + ")＝" + V(b.fb2) + kStress);
-    Line(out, "▼fb＝max(fb1, fb2)≦ft");
-    Line(out, "fb＝" + V(b.fb) + kStress);
+    Line(out, "i＝" + V(s.iFlange_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]");
+    Line(out, "▼C＝1.75＋1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (M2/M1 は区間の端のモーメントの比で、複曲率のとき正、"
+              "単曲率のとき負。区間内に端より大きいモーメントがあれば 1)");
+    Line(out, "▼fb1＝(1－0.4(lb/i)^2/(C･Λ^2))･ft、fb2＝89000/(lb･h/Af)、fb＝max(fb1, fb2)≦ft");
+    Line(out, "(fb は区間ごとに求め、各検定比にはその位置の区間の値を示します)");
   } else {
     Line(out, "▼fb＝ft (閉断面は横座屈を考えません)");
-    Line(out, "fb＝" + V(b.fb) + kStress);
+    Line(out, "fb＝" + V(m.ft) + kStress);
   }
   Line(out, "▼ft＝F/1.5");
   Line(out, V(m.F) + "/1.5＝" + V(m.ft) + kStress);
@@ -247,10 +305,16 @@ std::string CheckSummaryLine(const check::FrameCheck& c) {
     bool wide = false;
     for (const check::WidthThickness& w : m.widthThickness) wide = wide || !w.ok;
     if (wide) failed += " 幅厚比 不適";
+    if (!m.slenderness.ok) failed += " 細長比 NG";
+  }
+  for (const check::Drift& d : c.deformation.drifts) {
+    if (d.ok) continue;
+    if (!failed.empty()) failed += "、";
+    failed += "層間変形角 " + DeflectionRatio(d.height_mm, d.largest_mm) + " " + d.state;
   }
   std::string line = "断面検定: ";
   const check::MemberCheck* top = c.Governing();
-  if (top == nullptr) {
+  if (top == nullptr && failed.empty()) {
     line += "検定した部材はありません";
   } else if (!failed.empty()) {
     line += "NG（" + failed + "）";
@@ -280,6 +344,7 @@ void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& 
   }
   if (selfWeight) Line(out, "部材の自重を固定荷重として含みます。");
   Line(out, "応力度は部材の 5 cm ごとの点、両端、荷重点のすべてで求め、最大の検定比を示します。");
+  Line(out, "検定比は小数第 2 位に切り上げて示します (実際より小さく見せないため)。");
   Line(out, "仮定: 柱は柱頭で構面外に支持されているものとし、二次の効果 (P-Δ) は考えません。");
   Line(out, "既定値: lb は部材の長さ、柱の lk_x は K･h、lk_y は柱の高さ、梁の lk_x は部材の長さ、lk_y は lb です。");
   Line(out, kSeparator);

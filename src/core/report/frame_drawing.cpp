@@ -731,6 +731,21 @@ void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, co
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }
 
+std::string GoverningDiagram(const TBaseRamen& model) {
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return kAllLoadsDiagram;
+  try {
+    return check::GoverningState(check::CheckFrame(model, analysis::AnalyseStates(model)));
+  } catch (const std::invalid_argument&) {
+    return kAllLoadsDiagram;
+  } catch (const Error&) {
+    return kAllLoadsDiagram;
+  }
+}
+
+std::string GoverningDiagram(const DesignResult& result) {
+  return result.check ? check::GoverningState(*result.check) : std::string(kAllLoadsDiagram);
+}
+
 void DrawMomentDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramScale scale) {
   if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   DrawCalculatedDiagram(model, bitmap, scale, nullptr, &result);

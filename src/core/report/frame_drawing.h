@@ -58,6 +58,14 @@ void DrawMomentDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bi
 // The name under which the diagram of all loads together is drawn.
 inline constexpr const char* kAllLoadsDiagram = "全荷重";
 
+// The name of the diagram the frame's first picture shows (page 1 of the sheet, the
+// window after a calculation): the combination that holds the largest ratio of the
+// section check (check::GoverningState); kAllLoadsDiagram without combinations, and
+// when the frame cannot be analysed or no member is checked.
+std::string GoverningDiagram(const TBaseRamen& model);
+// The same from a calculation already made.
+std::string GoverningDiagram(const DesignResult& result);
+
 // The moment diagram of one load combination of the model, named as MakeCombinations
 // names it ("長期", "短期 暴風時 右から", ...), drawn as DrawMomentDiagram draws that of all
 // loads ("全荷重" draws exactly that). Its moment lists are the factored sums of each of

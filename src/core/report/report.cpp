@@ -125,7 +125,7 @@ const analysis::DesignStates* AppendAnalysisBlocks(const TBaseRamen& model, std:
       own = analysis::AnalyseStates(model);
       states = &*own;
     }
-    AppendForceBlocks(states->frame, states->states.front().result, report);
+    AppendForceBlocks(*states, report);
   } catch (const std::invalid_argument& e) {
     states = nullptr;
     report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;

@@ -87,8 +87,15 @@ Json ChecksJson(const check::FrameCheck& c) {
          {{"value", Round6(r.value)},
           {"kind", std::string(check::RatioKindName(r.kind))},
           {"combination", r.state},
-          {"s", Round6(r.s_m)}}},
-        {"width_thickness", std::move(wt)}};
+          {"s", Round6(r.s_m)},
+          // The fb (long-term) and C of the segment at that point, in that combination.
+          {"fb", Round6(r.segment.allowable.fb)},
+          {"C", Round6(r.segment.allowable.C)}}},
+        {"width_thickness", std::move(wt)},
+        {"slenderness",
+         {{"value", Round6(m.slenderness.value)},
+          {"limit", Round6(m.slenderness.limit)},
+          {"ok", m.slenderness.ok}}}};
   }
   return out;
 }

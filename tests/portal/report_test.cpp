@@ -91,7 +91,7 @@ TEST(PortalReport, ExpressionsAndExportDifferOnlyInTheExpressionLines) {
 
   TempDir dir;
   const std::string path = dir.File("計算書.csv");
-  WriteReportCsv(path, expressions);
+  WriteReportCsv(path, expressions, SheetNames(*m));
   const std::string bytes = ReadFileBytes(path);
   EXPECT_EQ(bytes, Utf8ToCp932(JoinLinesCrlf(b)));
   EXPECT_NE(bytes.find("\r\n=10*3/6\r\n"), std::string::npos);
@@ -102,9 +102,9 @@ TEST(PortalReport, ExportThatCannotBeWrittenKeepsTheOldFile) {
   const std::string path = dir.File("old.csv");
   WriteBytes(path, "old\r\n");
   // A character code page 932 cannot hold: nothing is written.
-  EXPECT_THROW(WriteReportCsv(path, "▼建物の大きさ\r\n\xF0\x9F\x98\x80\r\n"), ConversionError);
+  EXPECT_THROW(WriteReportCsv(path, "▼建物の大きさ\r\n\xF0\x9F\x98\x80\r\n", {}), ConversionError);
   EXPECT_EQ(ReadFileBytes(path), "old\r\n");
-  EXPECT_THROW(WriteReportCsv(dir.File("no/such/folder.csv"), "a\r\n"), FileError);
+  EXPECT_THROW(WriteReportCsv(dir.File("no/such/folder.csv"), "a\r\n", {}), FileError);
 }
 
 }  // namespace

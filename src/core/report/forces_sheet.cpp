@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/fpcheck.h"
 #include "platform/numfmt.h"
 #include "report/member_names.h"
 
@@ -29,9 +30,10 @@ void DeflectionLine(std::string& out, const std::string& what, double mm, double
 }  // namespace
 
 std::string DeflectionRatio(double lengthMm, double displacementMm) {
-  const double d = std::fabs(displacementMm);
+  const double d = std::fabs(CheckFinite(displacementMm));
   if (d < 0.005) return "―";
-  return "1/" + FormatInt(static_cast<long long>(std::floor(lengthMm / d)));
+  // Written out whole however large (no conversion to an integer type).
+  return "1/" + FormatFixed(std::floor(CheckFinite(lengthMm / d)), 0);
 }
 
 void AppendForceBlocks(const analysis::Analysis& analysis, std::string& out) {

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa::drawing {
 
@@ -29,8 +30,8 @@ int Nearest(double v) {
 }
 
 PixelPoint Clamped(double x, double y) {
-  return PixelPoint{static_cast<int>(std::clamp(x, 0.0, double(kPictureWidth))),
-                    static_cast<int>(std::clamp(y, 0.0, double(kPictureHeight)))};
+  return PixelPoint{static_cast<int>(std::clamp(CheckFinite(x), 0.0, double(kPictureWidth))),
+                    static_cast<int>(std::clamp(CheckFinite(y), 0.0, double(kPictureHeight)))};
 }
 
 int LeftColumnX(int width) { return Nearest((kPictureWidth - width * kScale) * 0.5); }
@@ -596,10 +597,10 @@ void DrawCombinationDiagram(TBaseRamen& model, const std::string& name, Canvas& 
   }
   if (!found) {
     if (combinations.empty()) {
-      throw Error("荷重の組合せ「" + name + "」はありません。この設計の荷重には種別がないので、組合せは「" +
+      throw Error("荷重の組合せ「" + QuoteForMessage(name) + "」はありません。この設計の荷重には種別がないので、組合せは「" +
                   std::string(kAllLoadsDiagram) + "」だけです。");
     }
-    throw Error("荷重の組合せ「" + name + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
+    throw Error("荷重の組合せ「" + QuoteForMessage(name) + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
                 names + "です。");
   }
   if (model.GetLoadCount() == 0 || !model.HasSections()) return;

@@ -13,6 +13,7 @@
 #include "gfx/qimage_canvas.h"
 #include "platform/cp932.h"
 #include "platform/errors.h"
+#include "platform/quote.h"
 #include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "report/csv_export.h"
@@ -52,7 +53,7 @@ std::string ParseOptions(const Args& args, bool allowEncoding, bool allowExpress
       } else if (e == "cp932" || e == "CP932" || e == "shift_jis" || e == "sjis") {
         out.cp932 = true;
       } else {
-        return "文字コード '" + e + "' には対応していません (utf-8 か cp932)。";
+        return "文字コード '" + QuoteForMessage(e) + "' には対応していません (utf-8 か cp932)。";
       }
     } else if (allowLoad && a == "--load") {
       if (i + 1 >= args.size()) return "--load の後に荷重番号 (0 から) を指定してください。";
@@ -60,11 +61,11 @@ std::string ParseOptions(const Args& args, bool allowEncoding, bool allowExpress
       try {
         out.load = ParseInt(n);
       } catch (const ConversionError&) {
-        return "荷重番号 '" + n + "' は正しい整数値ではありません。";
+        return "荷重番号 '" + QuoteForMessage(n) + "' は正しい整数値ではありません。";
       }
       out.hasLoad = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return "知らないオプションです: " + a;
+      return "知らないオプションです: " + QuoteForMessage(a);
     } else {
       out.files.push_back(a);
     }
@@ -113,8 +114,9 @@ int CmdCsv(const Args& args) {
   if (!err.empty()) return Fail(err);
   if (o.files.size() != 2) return Fail("使い方: fremoa csv [--expressions] FILE.rfd OUT.csv");
   RequireOutputIsNotInput(o.files[0], o.files[1]);
-  const std::string text = ReportOfFile(o.files[0], o.expressions);
-  WriteReportCsv(o.files[1], text);
+  std::unique_ptr<TBaseRamen> model = OpenForCommand(o.files[0]);
+  const std::string text = CalculatedReport(*model, o.expressions);
+  WriteReportCsv(o.files[1], text, SheetNames(*model));
   return 0;
 }
 

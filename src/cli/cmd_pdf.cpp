@@ -10,6 +10,7 @@
 #include "gfx/print_sheet.h"
 #include "model/baseramen.h"
 #include "platform/linefile.h"
+#include "platform/quote.h"
 
 namespace fremoa::cli {
 
@@ -20,7 +21,7 @@ int CmdPdf(const Args& args) {
     if (a == "--expressions") {
       expressions = true;
     } else if (a.size() > 1 && a[0] == '-') {
-      return Fail("知らないオプションです: " + a);
+      return Fail("知らないオプションです: " + QuoteForMessage(a));
     } else {
       files.push_back(a);
     }

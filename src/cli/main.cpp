@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "platform/errors.h"
+#include "platform/quote.h"
 
 #ifdef FREMOA_WITH_GUI
 #include "ui/app.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     if (command == "draw") return CmdDraw(args);
     if (command == "results") return CmdResults(args);
     if (command == "pdf") return CmdPdf(args);
-    return Fail("知らないコマンドです: " + command + "\n" + kUsage);
+    return Fail("知らないコマンドです: " + fremoa::QuoteForMessage(command) + "\n" + kUsage);
   } catch (const fremoa::Error& e) {
     return Fail(e.what());
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -301,6 +302,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<QSettings> FSettings;
   int FLoadedTableIndex = -1;  // the item of bc_selectCB whose table is listed
   QString FStartupNotice;
+  QStringList FTableNoticesShown;  // what tables left out, once said
   bool FStartupNoticeShown = false;
   bool FClosed = false;
   std::unique_ptr<QPrinter> FPrinter;

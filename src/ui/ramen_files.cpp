@@ -104,12 +104,23 @@ void TForm1::base_loadB1Click(QObject*) {
   if (path.isEmpty()) return;
   RememberFolder(path);
   CheckReadable(path);
-  const std::vector<std::string> lines = ReadLineFile(path.toStdString());
+  const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
+  std::vector<std::string> lines;
+  try {
+    lines = ReadLineFile(path.toStdString());
+  } catch (const ConversionError& e) {
+    throw FileFormatError(shownPath + ": 設計書ファイルを読めません: " + e.what());
+  }
   const int type = lines.empty() ? -1 : FrameTypeOfKindLine(lines.front());
   if (type < 0) {
-    throw CommandAborted("「" + QDir::toNativeSeparators(path).toStdString() + "」は開けません。\n" + kNotDesignFile);
+    throw CommandAborted("「" + shownPath + "」は開けません。\n" + kNotDesignFile);
   }
-  OpenedDesign opened = OpenDesignLines(lines);
+  OpenedDesign opened;
+  try {
+    opened = OpenDesignLines(lines);
+  } catch (const FileFormatError& e) {
+    throw e.InFile(shownPath);  // the same words as the command line's, without "fremoa: "
+  }
   std::string columnName;
   std::string beamName;
   opened.model->GetColumnName(columnName);

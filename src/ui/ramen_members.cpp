@@ -23,6 +23,7 @@ void TForm1::LoadTableList() {
 void TForm1::LoadFirstTable() {
   FSectionModel->clear();
   FLoadedTableIndex = -1;
+  FStartupNotice.clear();
   if (bc_selectCB->count() == 0) {
     FStartupNotice = U("鋼材表 (data フォルダの *.dat ファイル) が見つかりません。\n"
                        "梁と柱の部材を選ぶことはできません。\n探したフォルダ: ") +
@@ -40,6 +41,8 @@ void TForm1::LoadFirstTable() {
       const QSignalBlocker block(bc_selectCB);
       bc_selectCB->setCurrentIndex(i);
       break;
+    } catch (const FileFormatError& e) {
+      failures << U(e.what());  // names the table and the line itself
     } catch (const Error& e) {
       failures << name + U("： ") + U(e.what());
     }
@@ -48,13 +51,25 @@ void TForm1::LoadFirstTable() {
     FStartupNotice = U("鋼材表を読み込めませんでした。梁と柱の部材を選ぶことはできません。\n") +
                      failures.join(QChar('\n'));
   } else if (!failures.isEmpty()) {
+    const QString leftOut = FStartupNotice;  // what the listed table left out
     FStartupNotice = U("読み込めない鋼材表があります。\n") + failures.join(QChar('\n'));
+    if (!leftOut.isEmpty()) FStartupNotice += QChar('\n') + leftOut;
   }
 }
 
 // Lists a table that has read completely and makes it the window's table. Row i of the
-// list is section i of the table.
+// list is section i of the table. What the table left out is said once a session: at
+// start with the start's notice, later when the table is chosen.
 void TForm1::ShowLoadedTable(std::unique_ptr<TkouzaiList> table) {
+  const QString notice = U(table->Notice());
+  if (!notice.isEmpty() && !FTableNoticesShown.contains(notice)) {
+    FTableNoticesShown << notice;
+    if (FStartupNoticeShown) {
+      ShowMessage(notice);
+    } else {
+      FStartupNotice += (FStartupNotice.isEmpty() ? QString() : QStringLiteral("\n")) + notice;
+    }
+  }
   const std::vector<std::string> lines = SplitLines(table->GetStrings());
   FSectionModel->clear();
   if (!lines.empty()) FSectionModel->setHorizontalHeaderLabels(U(lines.front()).split(QChar(',')));

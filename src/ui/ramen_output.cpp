@@ -202,7 +202,7 @@ void TForm1::Button6Click(QObject*) {
   CheckReportForOutput(FReportCurrent, report);
   const QString path = AskOutputPath(kCsvFilter, "csv");
   if (path.isEmpty()) return;
-  WriteReportCsv(path.toStdString(), report.toStdString());
+  WriteReportCsv(path.toStdString(), report.toStdString(), SheetNames(*FModel));
   statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に書き出しました。"), 5000);
 }
 

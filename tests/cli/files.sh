@@ -38,7 +38,7 @@ expect_refused "content after the loads" "最後の荷重の行の後に余分�
 
 # A long bad line is quoted by its beginning only.
 { head -n 1 "$DESIGN"; head -c 500000 /dev/zero | tr '\0' '7'; printf 'x\r\n'; tail -n +3 "$DESIGN"; } >long.rfd
-expect_refused "long bad line" "2 行目を読めません" report long.rfd
+expect_refused "long bad line" "fremoa: long.rfd: 2 行目を読めません: '" report long.rfd
 [ "$(wc -c <err.txt)" -lt 400 ] || fail "long bad line: $(wc -c <err.txt) bytes of message"
 
 # An escape sequence in a load name never reaches the terminal.

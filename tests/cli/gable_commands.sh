@@ -71,7 +71,7 @@ err=$("$FREMOA" draw --load 6 "$FIXTURE" "$WORK/none.png" 2>&1)
 iconv -f CP932 -t UTF-8 "$FIXTURE" | sed '7s/,4715\.63,/,0,/' | iconv -f UTF-8 -t CP932 >"$WORK/zero.rfd"
 out=$("$FREMOA" report "$WORK/zero.rfd" 2>"$WORK/err")
 rc=$?
-[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "7 行目" "$WORK/err" ||
+[ $rc -eq 2 ] && [ -z "$out" ] && grep -qF "fremoa: $WORK/zero.rfd: 7 行目を読めません: " "$WORK/err" ||
   fail "report with Ix 0: want exit 2, no report and the message naming line 7; got exit $rc, '$(cat "$WORK/err")'"
 
 if [ $failures -ne 0 ]; then

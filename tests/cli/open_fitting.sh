@@ -48,19 +48,21 @@ expect_fitted "gable column point load above the eave" "荷重「水平」の位
 "$FREMOA" report "$GABLE/whole_roof.rfd" >out.txt 2>err.txt || fail "whole roof: exit $?"
 [ -s err.txt ] && fail "whole roof: unexpected stderr: $(cat err.txt)"
 
-# Refusals: exit 2, the message names the line, nothing on stdout.
+# Refusals: exit 2, the message names the file and the line, nothing on stdout.
 expect_refused() {
-  local what=$1 line=$2
-  shift 2
+  local what=$1 file=$2 line=$3
+  shift 3
   "$FREMOA" "$@" >out.txt 2>err.txt
   local rc=$?
   [ $rc -eq 2 ] || fail "$what: exit $rc, want 2"
-  grep -q "^fremoa: .*$line 行目" err.txt || fail "$what: message: $(cat err.txt)"
+  grep -qF "fremoa: $file: $line 行目を読めません: " err.txt || fail "$what: message: $(cat err.txt)"
   [ -s out.txt ] && fail "$what: something on stdout"
 }
-expect_refused "unknown load kind" 20 report "$PORTAL/refused/unknown_load_kind.rfd"
-expect_refused "unknown member" 19 csv "$PORTAL/refused/unknown_member.rfd" out2.csv
+expect_refused "unknown load kind" "$PORTAL/refused/unknown_load_kind.rfd" 20 \
+  report "$PORTAL/refused/unknown_load_kind.rfd"
+expect_refused "unknown member" "$PORTAL/refused/unknown_member.rfd" 19 \
+  csv "$PORTAL/refused/unknown_member.rfd" out2.csv
 [ -e out2.csv ] && fail "unknown member: csv written"
-expect_refused "negative Ix" 7 draw "$PORTAL/refused/negative_ix.rfd" out2.png
+expect_refused "negative Ix" "$PORTAL/refused/negative_ix.rfd" 7 draw "$PORTAL/refused/negative_ix.rfd" out2.png
 
 [ $failures -eq 0 ] || exit 1

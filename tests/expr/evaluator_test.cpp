@@ -33,6 +33,23 @@ void ExpectValues(std::initializer_list<EvalCase> cases) {
   }
 }
 
+// Two operands side by side with no operator between them are no number: the stages
+// would glue "2(3)" into 23. With an operator between them they stay what they were.
+TEST(Evaluator, OperandsSideBySideAreRefused) {
+  for (const char* text : {"2(3)", "(2)(3)", "(2)3", "2.(3)", "2sqrt4", "(4)SQRT9", "=1+2(3)"}) {
+    try {
+      EvaluateExpression(text);
+      ADD_FAILURE() << text;
+    } catch (const ConversionError& e) {
+      EXPECT_NE(std::string(e.what()).find("の間に演算子がありません。"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FLOAT_EQ(EvaluateExpression("2*(3)"), 6.0f);
+  EXPECT_FLOAT_EQ(EvaluateExpression("(2)*(3)"), 6.0f);
+  EXPECT_FLOAT_EQ(EvaluateExpression("(2)^2+sqrt(9)-(1)"), 6.0f);
+  EXPECT_FLOAT_EQ(EvaluateExpression("2*sqrt4"), 4.0f);
+}
+
 TEST(Evaluator, PrecedenceAndOrder) {
   ExpectValues({
       {"1+2", 3},          {"=1+2", 3},          {"3+2*2", 7},       {"3-2*2", -1},

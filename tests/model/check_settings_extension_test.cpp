@@ -96,7 +96,7 @@ TEST(CheckSettingsExtension, DefaultsWithoutLinesAndNoBlockForDefaults) {
 TEST(CheckSettingsExtension, RefusesNamingTheLine) {
   struct Case {
     std::string line;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {"self_weight,yes", "self_weight,1"},
       {"self_weight", "項目名"},
@@ -116,6 +116,13 @@ TEST(CheckSettingsExtension, RefusesNamingTheLine) {
       {"lb_bottom,beam", "lb_bottom,部材,長さ [cm]"},
       {"lb_bottom,left_column,300", "梁だけに指定できます"},
       {"lb_bottom,ridge,300", "部材「ridge」はありません"},
+      // The window's range: runaway segment counts and members silently left out of
+      // the check come from beyond it.
+      {"lb,beam,0.0001", "長さ「0.0001」が 0.01〜100000 cm の範囲にありません"},
+      {"lkx,left_column,1e20", "長さ「1e20」が 0.01〜100000 cm の範囲にありません"},
+      {"lb,right_rafter,1e308", "範囲にありません"},
+      {"lb,beam,100000.01", "範囲にありません"},
+      {"lb," + std::string(100, 'x') + ",1", "部材「" + std::string(60, 'x') + "…」はありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -140,6 +147,11 @@ TEST(CheckSettingsExtension, RefusesNamingTheLine) {
   // Different lengths of one member, and one length of different members, are no repeats.
   EXPECT_NO_THROW(ParseDesignExtension(
       {"FremoaExtension,1", "lb,beam,300", "lky,beam,300", "lb,left_column,300", "lb_bottom,beam,300"}, 0, 1));
+  // Both ends of the range.
+  const DesignExtension ends =
+      ParseDesignExtension({"FremoaExtension,1", "lb,beam,0.01", "lkx,beam,100000"}, 0, 1);
+  EXPECT_EQ(ends.check.lengths.at("beam").lb, 0.01);
+  EXPECT_EQ(ends.check.lengths.at("beam").lkx, 100000.0);
 }
 
 }  // namespace

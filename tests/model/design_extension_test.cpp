@@ -164,8 +164,8 @@ TEST(DesignExtension, RefusesNamingTheLine) {
       ADD_FAILURE() << "accepted";
     } catch (const FileFormatError& e) {
       const std::string message = e.what();
-      const std::string where = "設計書ファイルの " + std::to_string(c.line) + " 行目（拡張部の " +
-                                std::to_string(c.line - 29) + " 行目）を読めません: ";
+      const std::string where = "設計書ファイルの " + std::to_string(c.line) + " 行目を読めません: ";
+      EXPECT_EQ(e.Line(), c.line);
       EXPECT_EQ(message.rfind(where, 0), 0u) << message;
       EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }

@@ -196,7 +196,7 @@ TEST(DesignFile, ContentAfterTheLastLoad) {
       {{std::string(100, '\0')}, {}, "", false, "21 行目を読めません: 最後の荷重の行の後に余分な内容があります: 「" + nul + "…」"},
       {{std::string(1000, 'z')}, {}, "", false, "「" + std::string(60, 'z') + "…」"},
       // The block's own refusals name the file's line (the header stands on line 22).
-      {{"", header, "case,1,G", "case,3,W"}, {}, "", false, "設計書ファイルの 24 行目（拡張部の 3 行目）"},
+      {{"", header, "case,1,G", "case,3,W"}, {}, "", false, "設計書ファイルの 24 行目を読めません: 荷重 3 はありません"},
       {{"", header, "case,1,X"}, {}, "", false, "設計書ファイルの 23 行目"},
       {{header, "", "case,1,G"}, {}, "", false, "設計書ファイルの 22 行目"},
       {{header, "LoadCase,1,固定"}, {}, "", false, "設計書ファイルの 22 行目"},

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,29 @@ TEST(FileRead, RefusesWhatIsNotARegularFileWithoutWaiting) {
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(PassesWithinTimeLimit([&] { return ReadMessage(c.path) == c.message; })) << c.path;
+  }
+}
+
+// A write ended by SIGTERM or SIGINT in the middle removes its temporary file before the
+// program ends, and the old file stays whole; the program still ends by the signal.
+TEST(FileWrite, AnInterruptedWriteLeavesNoTemporary) {
+  for (const int sig : {SIGTERM, SIGINT}) {
+    test::TempDir dir;
+    const std::string target = dir.File("t.csv");
+    test::WriteBytes(target, "old\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      static int signalToRaise = 0;
+      signalToRaise = sig;
+      gWriteHookForTests = [] { ::raise(signalToRaise); };
+      WriteFileAtomic(target, "new\r\n");
+      ::_exit(0);  // not reached: the signal ends the child
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"t.csv"})) << sig;
+    EXPECT_EQ(ReadFileBytes(target), "old\r\n");
   }
 }
 

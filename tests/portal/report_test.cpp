@@ -91,10 +91,30 @@ TEST(PortalReport, ExpressionsAndExportDifferOnlyInTheExpressionLines) {
 
   TempDir dir;
   const std::string path = dir.File("計算書.csv");
-  WriteReportCsv(path, expressions);
+  WriteReportCsv(path, expressions, SheetNames(*m));
   const std::string bytes = ReadFileBytes(path);
   EXPECT_EQ(bytes, Utf8ToCp932(JoinLinesCrlf(b)));
   EXPECT_NE(bytes.find("\r\n=10*3/6\r\n"), std::string::npos);
+}
+
+// A name that would start a spreadsheet formula is text in the comma text wherever it
+// starts a cell; numbers, the sheet's own words and its formula cells stay as they are.
+TEST(PortalReport, ExportWritesFormulaLikeNamesAsText) {
+  const std::vector<std::string> names = {"=HYPERLINK(\"x\")", "+SUM(1)", "-P", "@A", "\u2212w", "=", "ok"};
+  const std::string report =
+      "=HYPERLINK(\"x\"),集中荷重,梁\r\n"  // the load list
+      "断面,+SUM(1)\r\n"                        // the section check
+      "-P (G),-1.5,-----\r\n"               // a cell that begins with a name
+      "@A,\u2212w,ok\r\n"
+      "=6*6/2\r\n"                           // a formula cell of the expression sheet
+      "-Va=Ve=P･a/l [kN],-3.2 [kN･m]\r\n"    // the sheet's own words
+      "=\r\n";                                // a name that is the whole cell
+  const std::vector<std::string> expected = {
+      "'=HYPERLINK(\"x\"),集中荷重,梁", "断面,'+SUM(1)", "'-P (G),-1.5,-----", "'@A,'\u2212w,ok",
+      "=6*6/2", "-Va=Ve=P･a/l [kN],-3.2 [kN･m]", "'="};
+  EXPECT_EQ(CsvLines(report, names), expected);
+  // Without such names nothing changes.
+  EXPECT_EQ(CsvLines(report, {"ok"}), SplitLines(report));
 }
 
 TEST(PortalReport, ExportThatCannotBeWrittenKeepsTheOldFile) {
@@ -102,9 +122,9 @@ TEST(PortalReport, ExportThatCannotBeWrittenKeepsTheOldFile) {
   const std::string path = dir.File("old.csv");
   WriteBytes(path, "old\r\n");
   // A character code page 932 cannot hold: nothing is written.
-  EXPECT_THROW(WriteReportCsv(path, "▼建物の大きさ\r\n\xF0\x9F\x98\x80\r\n"), ConversionError);
+  EXPECT_THROW(WriteReportCsv(path, "▼建物の大きさ\r\n\xF0\x9F\x98\x80\r\n", {}), ConversionError);
   EXPECT_EQ(ReadFileBytes(path), "old\r\n");
-  EXPECT_THROW(WriteReportCsv(dir.File("no/such/folder.csv"), "a\r\n"), FileError);
+  EXPECT_THROW(WriteReportCsv(dir.File("no/such/folder.csv"), "a\r\n", {}), FileError);
 }
 
 }  // namespace

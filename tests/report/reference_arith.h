@@ -200,6 +200,12 @@ inline float Evaluate(std::string s, int depth = 0) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     if (s[i] == 'e' && NumberChar(s[i - 1])) throw ConversionError("ref: exponent letter");
   }
+  // No operand right behind another: "2(", ")(", ")2", "2sqrt", ")sqrt".
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const bool leftEnds = NumberChar(s[i - 1]) || s[i - 1] == ')';
+    const bool rightStarts = s[i] == '(' || s.compare(i, 4, "sqrt") == 0 || (s[i - 1] == ')' && NumberChar(s[i]));
+    if (leftEnds && rightStarts) throw ConversionError("ref: operands side by side");
+  }
 
   // Parentheses, the first "(" each time, by recursion.
   while (s.find('(') != std::string::npos) {

@@ -148,7 +148,7 @@ TEST(Kouzai, KindNineCarriesItsSlotNamesThroughEveryCopy) {
   // Without its names the line is short.
   Tkouzai shortLine;
   EXPECT_EQ(AbortMessage([&] { shortLine.SetString("9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6"); }),
-            "インデックスが大き過ぎます。:16\n9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6");
+            "鋼材の行の値が足りません（16 個。種類 9 の鋼材は 22 個です）: 「9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6」");
 }
 
 TEST(Kouzai, RefusedLines) {
@@ -164,17 +164,58 @@ TEST(Kouzai, RefusedLines) {
   EXPECT_EQ(AbortMessage([&] { k.SetString("1"); }), "カンマが見当たりません。");
   EXPECT_EQ(k.GetString(), test::kSectionLine);
 
-  // A kind-8 line with five dimensions stops at the sixth.
+  // A kind-8 line with five dimensions is short by one, and changes nothing.
   const std::string kind8 = "8,H,1,1,1,1,1,1,1,1,200,100,5.5,8,8";
-  EXPECT_EQ(AbortMessage([&] { k.SetString(kind8); }), "インデックスが大き過ぎます。:15\n" + kind8);
-  // Stopping after the kind was taken leaves the record cleared and partly filled.
-  EXPECT_EQ(k.getKind(), 8);
-  EXPECT_FLOAT_EQ(k.getState("r1"), 8.0f);
-  EXPECT_FLOAT_EQ(k.getState("r2"), -1.0f);
+  EXPECT_EQ(AbortMessage([&] { k.SetString(kind8); }),
+            "鋼材の行の値が足りません（15 個。種類 8 の鋼材は 16 個です）: 「" + kind8 + "」");
+  EXPECT_EQ(k.GetString(), test::kSectionLine);
+  // A designation or slot name with a control character would reach a terminal or a
+  // sheet as it is.
+  for (const std::string line : {std::string("1,H\x1B]0;x\x07,1,1,1,1,1,1,1,1,1,1"), std::string("1,a\tb,1,1,1,1,1,1,1,1,1,1"),
+                                 std::string("9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6,D,t\r,,,,")}) {
+    EXPECT_THROW(k.SetString(line), ConversionError) << line;
+    EXPECT_EQ(k.GetString(), test::kSectionLine);
+  }
+  try {
+    k.SetString("1,H\x1B]0;x\x07,1,1,1,1,1,1,1,1,1,1");
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "鋼材名に制御文字は使えません: 「H\\x1B]0;x\\x07」");
+  }
 
   Tkouzai bad;
   EXPECT_THROW(bad.SetString("1,X,1,1,abc,1,1,1,1,1,1,1"), ConversionError);
   EXPECT_THROW(bad.SetString("1,X,1,1,1e39,1,1,1,1,1,1,1"), FloatError);  // beyond a float
+}
+
+// The values a calculation can use: positive, at most 1e9, and not written as 0 by the
+// two-decimal text form; a fillet radius may be 0; a free-form section's dimensions and
+// unused slots are its own.
+TEST(Kouzai, ValueProblems) {
+  struct Case {
+    const char* line;
+    const char* problem;  // "" for none
+  };
+  const Case cases[] = {
+      {"3,H-1,1,2,3,4,5,6,7,8,200,100,5.5,8,0", ""},
+      {"3,H-1,0.01,2,3,4,5,6,7,8,200,100,5.5,8,13", ""},
+      {"3,H-1,1,2,1000000000,4,5,6,7,8,200,100,5.5,8,13", ""},
+      {"9,P,1,2,3,4,5,6,7,8,0,-1,-1,-1,-1,-1,D,,,,,", ""},
+      {"3,H-1,0.004,2,3,4,5,6,7,8,200,100,5.5,8,13",
+       "鋼材「H-1」の断面積 A「0.004」は小さ過ぎます（小数点以下 2 桁で 0 になります）。"},
+      {"3,H-1,1,-36.72,3,4,5,6,7,8,200,100,5.5,8,13", "鋼材「H-1」の単位重量 W「-36.72」は正の数ではありません。"},
+      {"3,H-1,1,2,1e30,4,5,6,7,8,200,100,5.5,8,13",
+       "鋼材「H-1」の断面二次モーメント Ix「1e+30」は大き過ぎます（1000000000 まで）。"},
+      {"3,H-1,1,2,3,0,5,6,7,8,200,100,5.5,8,13", "鋼材「H-1」の断面二次モーメント Iy「0」は正の数ではありません。"},
+      {"3,H-1,1,2,3,4,5,6,7,8,200,100,5.5,0,13", "鋼材「H-1」の寸法 t2「0」は正の数ではありません。"},
+      {"3,H-1,1,2,3,4,5,6,7,8,200,100,5.5,8,-1", "鋼材「H-1」の寸法 r1「-1」は 0 以上の数ではありません。"},
+      {"9,P,1,2,3,4,5,6,7,0,1,1,1,1,1,1,D,t,a,b,c,d", "鋼材「P」の断面係数 Zy「0」は正の数ではありません。"},
+  };
+  for (const Case& c : cases) {
+    Tkouzai k;
+    k.SetString(c.line);
+    EXPECT_EQ(k.ValueProblem(), c.problem) << c.line;
+  }
+  EXPECT_EQ(Tkouzai().ValueProblem(), "");
 }
 
 TEST(Kouzai, UnsetRecord) {

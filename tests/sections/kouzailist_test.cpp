@@ -14,7 +14,7 @@ const std::string kHeader =
     "kind,name,A[cm^2],W[kg/m],Ix[cm^4],Iy[cm^4],ix[cm],iy[cm],Zx[cm^3],Zy[cm^3],H[mm],t1[mm]";
 
 std::string Section(int i) {
-  return "1,FB-" + std::to_string(i) + ",1,2,3,4,5,6,7,8,100," + std::to_string(i);
+  return "1,FB-" + std::to_string(i) + ",1,2,3,4,5,6,7,8,100," + std::to_string(i + 1);
 }
 
 // A table file of the header and `count` sections, in code page 932 with CR LF.
@@ -80,17 +80,40 @@ TEST_F(TableFile, RefusedFilesLeaveTheTableAsItWas) {
   // Columns named in another order: not a table file.
   ExpectRefused<CommandAborted>("name,kind,A[cm^2],W[kg/m]\r\n" + Section(0) + "\r\n",
                                 "このファイルは鋼材ファイルではない可能性があります。");
-  ExpectRefused<FileFormatError>("", "鋼材ファイルが空です。");
-  // An empty line between sections, a bad kind and a bad number name their line.
-  ExpectRefused<CommandAborted>(TableBytes(0) + Section(0) + "\r\n\r\n" + Section(1) + "\r\n",
-                                "カンマが見当たりません。（鋼材ファイルの 3 行目）");
-  ExpectRefused<CommandAborted>(TableBytes(2, "0,X,1,1,1,1,1,1,1,1,1,1"),
-                                "鋼材の種類が不明です。:0（鋼材ファイルの 4 行目）");
-  ExpectRefused<ConversionError>(TableBytes(1, "1,X,1,1,1,1,1,1,1,1,1,t"), "（鋼材ファイルの 3 行目）");
+  ExpectRefused<FileFormatError>("", dir_.File("bad.dat") + ": 鋼材ファイルが空です。");
+  // A line that cannot be read is refused naming the file and the line: an empty line
+  // between sections, a bad kind, a bad number, a short line.
+  const std::string bad = dir_.File("bad.dat") + ": ";
+  ExpectRefused<FileFormatError>(TableBytes(0) + Section(0) + "\r\n\r\n" + Section(1) + "\r\n",
+                                 bad + "3 行目を読めません: カンマが見当たりません。");
+  ExpectRefused<FileFormatError>(TableBytes(2, "0,X,1,1,1,1,1,1,1,1,1,1"),
+                                 bad + "4 行目を読めません: 鋼材の種類が不明です。:0");
+  ExpectRefused<FileFormatError>(TableBytes(1, "1,X,1,1,1,1,1,1,1,1,1,t"), bad + "3 行目を読めません: 't' は");
+  ExpectRefused<FileFormatError>(TableBytes(1, "3,H,1,1,1,1,1,1,1,1,200,100,5,8"),
+                                 bad + "3 行目を読めません: 鋼材の行の値が足りません（14 個。種類 3 の鋼材は 15 個です）");
   // One section too many.
-  ExpectRefused<FileFormatError>(TableBytes(261), "260 個までです。（鋼材ファイルの 262 行目）");
+  ExpectRefused<FileFormatError>(TableBytes(261), bad + "262 行目を読めません: 鋼材ファイルに読み込める鋼材は 260 個までです。");
   EXPECT_THROW(table_.LoadFromFile(dir_.File("missing.dat")), FileError);
   EXPECT_EQ(table_.Count(), 3);
+}
+
+// Sections whose values a calculation cannot use are left out of the table and its text,
+// and one notice names the file and every such line; the rows after them keep their place.
+TEST_F(TableFile, SectionsWithUnfitValuesAreLeftOutWithOneNotice) {
+  const std::string path = dir_.File("some.dat");
+  test::WriteBytes(path, TableBytes(1, "1,ZERO-IX,1,2,0,4,5,6,7,8,100,9") +
+                             Utf8ToCp932("1,TINY,1,2,0.004,4,5,6,7,8,100,9\r\n" + Section(5) +
+                                         "\r\n1,NEG-W,1,-36.72,3,4,5,6,7,8,100,9\r\n"));
+  table_.LoadFromFile(path);
+  ASSERT_EQ(table_.Count(), 2);
+  EXPECT_EQ(table_.GetItems(1).getName(), "FB-5");
+  EXPECT_EQ(table_.GetStrings(), kHeader + "\r\n" + Section(0) + "\r\n" + Section(5) + "\r\n");
+  EXPECT_EQ(table_.Notice(), path + ": 3, 4, 6 行目の鋼材は値が計算に使えないので一覧から外しました（3 行目: "
+                                    "鋼材「ZERO-IX」の断面二次モーメント Ix「0」は正の数ではありません。）");
+
+  // A table without such lines has nothing to say.
+  table_.LoadFromFile(dir_.File("good.dat"));
+  EXPECT_EQ(table_.Notice(), "");
 }
 
 TEST(Table, HeaderOnlyLoadsButCannotBeShown) {
@@ -128,7 +151,7 @@ TEST(Table, SetStringsRefusalKeepsTheTable) {
   std::string tooMany = "h\n";
   for (int i = 0; i < 261; ++i) tooMany += Section(i) + "\n";
   EXPECT_THROW(table.SetStrings(tooMany), FileFormatError);
-  EXPECT_THROW(table.SetStrings("h\n" + Section(1) + "\n1,X"), CommandAborted);
+  EXPECT_THROW(table.SetStrings("h\n" + Section(1) + "\n1,X"), FileFormatError);
   ASSERT_EQ(table.Count(), 1);
   EXPECT_EQ(table.GetItems(0).getName(), "FB-7");
   EXPECT_EQ(table.GetStrings(), good);

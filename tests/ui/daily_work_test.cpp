@@ -202,7 +202,7 @@ TEST_F(DailyWorkTest, TheSectionTableHasHeadersAndAFilter) {
   EXPECT_EQ(SectionRows(), 1);
   form_->bc_filterE->clear();
   ASSERT_EQ(SectionRows(), 4);
-  EXPECT_EQ(model->index(3, 1).data().toString(), "H-ZERO");  // the table's order
+  EXPECT_EQ(model->index(3, 1).data().toString(), "H-HEAVY");  // the table's order
 }
 
 TEST_F(DailyWorkTest, HelpWithoutABrowserSaysWhereTheManualIs) {

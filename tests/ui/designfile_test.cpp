@@ -102,6 +102,16 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
   std::vector<std::string> noSection = lines;
   noSection[5] = "";
   WriteLineFile(dir_.File("nosection.rfd"), noSection);
+  std::vector<std::string> upliftingBeam = lines;
+  upliftingBeam[5].replace(upliftingBeam[5].find(",29.02,"), 7, ",-29.02,");
+  WriteLineFile(dir_.File("uplift.rfd"), upliftingBeam);
+  // The refusals name the file and the line as the command line's do.
+  const std::string badNumberText =
+      QDir::toNativeSeparators(QString::fromStdString(dir_.File("badnumber.rfd"))).toStdString() +
+      ": 2 行目を読めません: 'abc' は正しい整数値ではありません。";
+  const std::string upliftText =
+      QDir::toNativeSeparators(QString::fromStdString(dir_.File("uplift.rfd"))).toStdString() +
+      ": 6 行目を読めません: 梁の鋼材「H-250×125×6×9」の単位重量 W「-29.02」は正の数ではありません。";
 
   struct Case {
     std::string path;
@@ -111,7 +121,8 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
   const Case cases[] = {
       {dir_.File("data/") + kHTableName, MessageKind::Message, "このファイルは設計書ファイルではありません。"},
       {dir_.File("short.rfd"), MessageKind::Error, nullptr},
-      {dir_.File("badnumber.rfd"), MessageKind::Error, nullptr},
+      {dir_.File("badnumber.rfd"), MessageKind::Error, badNumberText.c_str()},
+      {dir_.File("uplift.rfd"), MessageKind::Error, upliftText.c_str()},
       {dir_.File("nosection.rfd"), MessageKind::Error, nullptr},
       {dir_.File("missing.rfd"), MessageKind::Error, nullptr},
   };
@@ -125,6 +136,7 @@ TEST_F(DesignFileTest, AFileThatFailsLeavesTheDesignAlone) {
     if (c.message) {
       EXPECT_TRUE(rec_.messages[0].second.contains(U(c.message))) << rec_.messages[0].second.toStdString();
     }
+    EXPECT_FALSE(rec_.messages[0].second.contains(U("設計書ファイルの "))) << rec_.messages[0].second.toStdString();
     EXPECT_EQ(form_->Model(), model);
     EXPECT_EQ(model->GetWidth(), 700);
     EXPECT_EQ(model->GetLoadCount(), 1);

@@ -88,7 +88,7 @@ TEST_F(OutputTest, AFailedCalculationKeepsThePreviousReportAndSaysWhy) {
   form_->Button1->click();
   const QString report = form_->Memo1->toPlainText();
   ASSERT_FALSE(report.isEmpty());
-  form_->SelectSection(3);  // a section without stiffness
+  form_->SelectSection(3);  // a section whose ratios go beyond every meaning
   form_->bc_columnB->click();
   form_->Button2->click();
   ASSERT_EQ(rec_.messages.size(), 1u);

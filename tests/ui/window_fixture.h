@@ -36,7 +36,8 @@ namespace fremoa::test {
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
 // Table files: two good tables, one with a foreign header, one with only its header.
-// Row 3 of the H table has no stiffness (Ix 0), for a calculation that must fail.
+// Row 3 of the H table is a section of values in range whose check ratios go beyond
+// every meaning (all but nothing, weighing 1e9 kg/m), for a calculation that must fail.
 inline const char* const kHTableName = "1_H型鋼.dat";
 inline const char* const kPipeTableName = "2_鋼管.dat";
 inline const char* const kBadTableName = "3_bad.dat";
@@ -47,7 +48,7 @@ inline const std::vector<std::string> kHTable = {
     "3,H-200×100×5.5×8,26.67,20.94,1810,134,8.24,2.24,181,26.8,200,100,5.5,8,8",
     "3,H-250×125×6×9,36.97,29.02,3960,294,10.4,2.82,317,47,250,125,6,9,8",
     "3,H-300×150×6.5×9,46.78,36.72,7210,508,12.4,3.29,481,67.7,300,150,6.5,9,13",
-    "3,H-ZERO,1,1,0,0,0,0,0,0,100,100,5,5,5",
+    "3,H-HEAVY,0.01,1000000000,0.01,0.01,0.01,0.01,0.01,0.01,100,100,5,5,5",
 };
 inline const std::vector<std::string> kPipeTable = {
     "kind,name,A[cm^2],W[kg/m],Ix[cm^4],Iy[cm^4],ix[cm],iy[cm],Zx[cm^3],Zy[cm^3],H[mm],t1[mm]",

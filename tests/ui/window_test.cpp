@@ -385,5 +385,35 @@ TEST_F(WindowTest, AnUnreadableFirstTableGivesWayToTheNextOne) {
   EXPECT_TRUE(form.StartupNotice().contains("a_bad.dat"));
 }
 
+// Sections whose values a calculation cannot use are not listed; one notice names the
+// table and their lines, once a session, whichever way the table is loaded.
+TEST_F(WindowTest, UnfitSectionsAreLeftOutOfTheListWithOneNotice) {
+  TempDir other;
+  const QString keep = QDir::currentPath();
+  QDir().mkpath(QString::fromStdString(other.File("data")));
+  std::vector<std::string> table = kHTable;
+  table.insert(table.begin() + 2, "3,H-ZERO,1,1,0,0,0,0,0,0,100,100,5,5,5");
+  table.push_back("3,H-TINY,1,1,0.004,1,1,1,1,1,100,100,5,5,5");
+  WriteTable(other.File("data/a_h.dat"), table);
+  WriteTable(other.File("data/b_pipes.dat"), kPipeTable);
+  QDir::setCurrent(QString::fromStdString(other.path()));
+  TForm1Hooks hooks;
+  hooks.showMessage = [this](MessageKind kind, const QString& text) { rec_.messages.emplace_back(kind, text); };
+  TForm1 form(hooks);
+  QDir::setCurrent(keep);
+  ASSERT_EQ(form.SectionFilter()->rowCount(), 4);
+  EXPECT_EQ(form.SectionFilter()->index(1, 1).data().toString(), U("H-250×125×6×9"));
+  const QString notice = U(other.File("data/a_h.dat").c_str()) +
+                         U(": 3, 7 行目の鋼材は値が計算に使えないので一覧から外しました（3 行目: "
+                           "鋼材「H-ZERO」の断面二次モーメント Ix「0」は正の数ではありません。）");
+  EXPECT_EQ(form.StartupNotice(), notice);
+  form.ShowStartupNotice();
+  form.bc_selectCB->setCurrentIndex(1);
+  form.bc_selectCB->setCurrentIndex(0);
+  ASSERT_EQ(rec_.messages.size(), 1u);
+  EXPECT_EQ(rec_.messages[0].second, notice);
+  EXPECT_EQ(form.SectionFilter()->rowCount(), 4);
+}
+
 }  // namespace
 }  // namespace fremoa::test

@@ -8,19 +8,29 @@
 namespace fremoa::check {
 namespace {
 
-// Linear between the neighbouring points; the end values beyond the first and last.
-double MomentAt(std::span<const MomentPoint> points, double s) {
-  if (points.empty()) return 0.0;
-  if (s <= points.front().s_cm) return points.front().M_kNm;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const MomentPoint& b = points[i];
-    if (s > b.s_cm) continue;
-    const MomentPoint& a = points[i - 1];
+// The moment at places taken in order along the member: linear between the neighbouring
+// points, the end values beyond the first and last. The places asked for never go back,
+// so the search goes on from where the last one ended, and a member with many segments
+// costs one pass over its points.
+class MomentCursor {
+ public:
+  explicit MomentCursor(std::span<const MomentPoint> points) : points_(points) {}
+
+  double At(double s) {
+    if (points_.empty()) return 0.0;
+    if (s <= points_.front().s_cm) return points_.front().M_kNm;
+    while (next_ < points_.size() && s > points_[next_].s_cm) ++next_;
+    if (next_ == points_.size()) return points_.back().M_kNm;
+    const MomentPoint& a = points_[next_ - 1];
+    const MomentPoint& b = points_[next_];
     if (b.s_cm == a.s_cm) return b.M_kNm;
     return a.M_kNm + (b.M_kNm - a.M_kNm) * (s - a.s_cm) / (b.s_cm - a.s_cm);
   }
-  return points.back().M_kNm;
-}
+
+ private:
+  std::span<const MomentPoint> points_;
+  std::size_t next_ = 1;  // the first point that may lie at or beyond the place asked
+};
 
 }  // namespace
 
@@ -30,9 +40,14 @@ std::vector<BendingSegment> ComputeBendingSegments(const CheckSection& section, 
   if (!std::isfinite(length_cm) || !std::isfinite(lb_cm) || length_cm <= 0.0 || lb_cm <= 0.0) {
     throw CommandAborted(kMsgBadLength);
   }
+  // Bounded before the count is used.
+  if (length_cm / lb_cm > kMaxBendingSegments) throw CommandAborted(kMsgBadLength);
   // A remainder this small is rounding, not a segment.
   const double tiny = 1e-9 * length_cm;
   std::vector<BendingSegment> out;
+  out.reserve(static_cast<std::size_t>(std::ceil(length_cm / lb_cm)));
+  MomentCursor moment(moments);
+  std::size_t inside = 0;  // the first point that may lie inside the segment
   for (int k = 0;; ++k) {
     const double start = k * lb_cm;
     if (start >= length_cm - tiny) break;
@@ -42,12 +57,11 @@ std::vector<BendingSegment> ComputeBendingSegments(const CheckSection& section, 
     BendingSegment seg;
     seg.start_cm = start;
     seg.end_cm = end;
-    seg.Mstart_kNm = MomentAt(moments, start);
-    seg.Mend_kNm = MomentAt(moments, end);
-    for (const MomentPoint& p : moments) {
-      if (p.s_cm > start + tiny && p.s_cm < end - tiny) {
-        seg.maxInsideAbs_kNm = std::max(seg.maxInsideAbs_kNm, std::abs(p.M_kNm));
-      }
+    seg.Mstart_kNm = moment.At(start);
+    seg.Mend_kNm = moment.At(end);
+    while (inside < moments.size() && !(moments[inside].s_cm > start + tiny)) ++inside;
+    for (std::size_t i = inside; i < moments.size() && moments[i].s_cm < end - tiny; ++i) {
+      seg.maxInsideAbs_kNm = std::max(seg.maxInsideAbs_kNm, std::abs(moments[i].M_kNm));
     }
     const double C = MomentGradientFactor(seg.Mstart_kNm, seg.Mend_kNm, seg.maxInsideAbs_kNm);
     seg.allowable = ComputeBendingAllowable(section, F_Nmm2, (end - start) * 10.0, C);
@@ -57,13 +71,15 @@ std::vector<BendingSegment> ComputeBendingSegments(const CheckSection& section, 
 }
 
 const BendingSegment& SegmentAt(std::span<const BendingSegment> segments, double s_cm) {
-  const BendingSegment* best = nullptr;
-  for (const BendingSegment& seg : segments) {
-    if (s_cm < seg.start_cm || s_cm > seg.end_cm) continue;
-    if (best == nullptr || seg.allowable.fb < best->allowable.fb) best = &seg;
-  }
-  if (best != nullptr) return *best;
-  return s_cm < segments.front().start_cm ? segments.front() : segments.back();
+  // In order and meeting end to start: the first segment that ends at or after s holds it
+  // unless s lies before the member, and the next one holds it too where it starts at s.
+  const auto first = std::lower_bound(segments.begin(), segments.end(), s_cm,
+                                      [](const BendingSegment& seg, double s) { return seg.end_cm < s; });
+  if (first == segments.end()) return segments.back();
+  if (s_cm < first->start_cm) return first == segments.begin() ? segments.front() : *first;
+  const auto next = first + 1;
+  if (next != segments.end() && next->start_cm <= s_cm && next->allowable.fb < first->allowable.fb) return *next;
+  return *first;
 }
 
 }  // namespace fremoa::check

@@ -1,5 +1,6 @@
 #include "check/frame_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -16,6 +17,17 @@ namespace {
 
 bool IsColumn(const std::string& member) {
   return member == "left_column" || member == "right_column";
+}
+
+// A ratio that is not a number, or too large to mean anything, stops the check: no sheet
+// is made from it.
+void RequireWritableRatio(const PointCheck& pc) {
+  for (const double r : {pc.axialBending, pc.bendingLessAxial, pc.shear, pc.ratio}) {
+    if (std::isfinite(r) && std::fabs(r) <= kMaxRatio) continue;
+    throw Error(std::string("断面検定の検定比を計算できません（") +
+                (std::isfinite(r) ? "1000000000000 を超えます" : "数になりません") +
+                "）。部材の断面の値、長さと荷重を確かめてください。");
+  }
 }
 
 // Keeps the larger: the first point of a tie stays.
@@ -147,6 +159,7 @@ void CheckMember(MemberCheck& m, std::size_t k,
         if (bottomFlange) weaker(at, *state);
       }
       const PointCheck pc = CheckPoint(m.section, a, p.N, p.M, p.Q);
+      RequireWritableRatio(pc);
       const RatioKind axial =
           pc.sigmaC > 0.0 ? RatioKind::kCompressionBending : RatioKind::kTensionBending;
       Keep(m.axialBending, pc.axialBending, axial, *state, p.s, p, pc, a, at, bottomFlange);
@@ -189,7 +202,9 @@ std::string GoverningState(const FrameCheck& check) {
 bool RatioOk(double ratio) { return ratio <= 1.0 + 1e-8; }
 
 long long RatioHundredths(double ratio) {
-  return static_cast<long long>(std::ceil(ratio * 100.0 - 1e-6));
+  // Bounded before the conversion: beyond the bound (or NaN) the bound itself.
+  const double bounded = std::isnan(ratio) ? kMaxRatio : std::clamp(ratio, -kMaxRatio, kMaxRatio);
+  return static_cast<long long>(std::ceil(bounded * 100.0 - 1e-6));
 }
 
 bool MemberCheck::Ok() const {

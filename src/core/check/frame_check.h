@@ -95,8 +95,11 @@ struct MemberCheck {
 
 // Whether a ratio passes: at most 1.00. A ratio above 1 by less than 1e-8 is rounding.
 bool RatioOk(double ratio);
+// The largest ratio the check gives: a point beyond it (or one whose ratio is not a
+// number) stops the check with an Error.
+inline constexpr double kMaxRatio = 1e12;
 // The ratio as written, in hundredths, rounded up: never shown better than it is.
-// 0.7301 → 74, 1.0 → 100, 1.0001 → 101.
+// 0.7301 → 74, 1.0 → 100, 1.0001 → 101. A ratio beyond ±kMaxRatio gives that bound.
 long long RatioHundredths(double ratio);
 
 struct FrameCheck {
@@ -123,7 +126,8 @@ std::string UnknownGradeReason(const std::string& grade);
 // The check of `model` under `states` (AnalyseStates(model)), with the deformation
 // limits of those states. A member whose section,
 // grade or lengths rule it out comes back unchecked with the reason; the others are
-// checked. Never throws for the model's settings.
+// checked. Never throws for the model's settings; raises Error when a ratio is not a
+// number or beyond kMaxRatio.
 FrameCheck CheckFrame(const TBaseRamen& model, const analysis::DesignStates& states);
 
 // Each member's grade and lengths as the check takes them (given or default), without

@@ -67,6 +67,28 @@ void RefuseExponentNotation(std::string_view s) {
   }
 }
 
+// Two operands side by side with no operator between them ("2(3)", "(2)(3)", "(2)3",
+// "2sqrt4") are refused: the stages would glue their texts into one number.
+void RefuseJuxtaposition(std::string_view s) {
+  const auto sqrtAt = [&](std::size_t i) {
+    if (i + 4 > s.size()) return false;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = s[i + k];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != "sqrt"[k]) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    const char a = s[i];
+    const char b = s[i + 1];
+    if (!IsNumberChar(a) && a != ')') continue;
+    if (b == '(' || (a == ')' && IsNumberChar(b)) || sqrtAt(i + 1)) {
+      throw ConversionError("計算式 '" + QuoteForMessage(s) + "' の「" + QuoteForMessage(s.substr(i, 2)) +
+                            "」の間に演算子がありません。");
+    }
+  }
+}
+
 // A number text read as a float; malformed text raises ConversionError, a value too
 // large for a float raises FloatError.
 float ReadNumber(std::string_view text) {
@@ -674,6 +696,7 @@ float Evaluate(std::string& s, int depth) {
 
 float EvaluateExpression(std::string_view text) {
   RefuseExponentNotation(text);
+  RefuseJuxtaposition(text);
   std::string work(text);
   return Evaluate(work, 0);
 }

@@ -11,7 +11,8 @@ inline constexpr float kEvalUnclosedParen = -100000000.0f;  // "(" but no ")" at
 inline constexpr float kEvalBadOperands = -1.0f;            // stray ")" or missing * / ^ operands
 inline constexpr float kEvalBadSumOperands = -9999999.0f;   // missing + or - operands
 
-// Raises ConversionError for text that is not a number where one is needed, FloatError
+// Raises ConversionError for text that is not a number where one is needed (two operands
+// side by side without an operator, as in "2(3)", among them), FloatError
 // for a division by zero, the root of a negative number or an overflow.
 float EvaluateExpression(std::string_view text);
 

@@ -38,13 +38,11 @@ std::unique_ptr<TBaseRamen> LoadDesignFile(const std::string& path) {
 
 namespace {
 
-// The lines of the design file that hold the sections and the first load.
-constexpr int kBeamLine = 6;
-constexpr int kColumnLine = 7;
+// The line of the design file that holds the first load.
 constexpr int kFirstLoadLine = 19;
 
 [[noreturn]] void Refuse(int lineNo, const std::string& reason) {
-  throw FileFormatError("設計書ファイルの " + std::to_string(lineNo) + " 行目を読めません: " + reason);
+  throw FileFormatError("設計書ファイル", lineNo, reason);
 }
 
 // The kind and member codes as the load line writes them (before they are narrowed to a
@@ -67,14 +65,6 @@ void CheckLoadCodes(const std::string& line, int lineNo) {
   }
 }
 
-void CheckSection(const Tkouzai& section, int lineNo, const char* what) {
-  if (section.getKind() == 0) return;  // not set: the calculation says so itself
-  const double ix = section.getState("Ix");
-  if (!(ix > 0.0)) {
-    Refuse(lineNo, std::string(what) + "の断面二次モーメント Ix が 0 以下です。");
-  }
-}
-
 std::string Change(const std::string& what, int before, int after, const char* unit) {
   return what + " " + std::to_string(before) + "→" + std::to_string(after) + unit;
 }
@@ -91,8 +81,6 @@ OpenedDesign OpenDesignLines(const std::vector<std::string>& lines) {
   for (int i = 0; i < m.GetLoadCount(); ++i) {
     CheckLoadCodes(lines[static_cast<std::size_t>(kFirstLoadLine - 1 + i)], kFirstLoadLine + i);
   }
-  CheckSection(m.GetBeam(), kBeamLine, "梁");
-  CheckSection(m.GetColumn(), kColumnLine, "柱");
 
   const int lengths[4] = {m.GetBeamLength(), m.GetColumnLength(), m.GetHeight(), m.GetWidth()};
   std::vector<std::array<int, 2>> points;
@@ -130,9 +118,13 @@ OpenedDesign OpenDesign(const std::string& path) {
   try {
     lines = ReadLineFile(path);
   } catch (const ConversionError& e) {
-    throw FileFormatError(std::string("設計書ファイルを読めません: ") + e.what());
+    throw FileFormatError(path + ": 設計書ファイルを読めません: " + e.what());
   }
-  return OpenDesignLines(lines);
+  try {
+    return OpenDesignLines(lines);
+  } catch (const FileFormatError& e) {
+    throw e.InFile(path);
+  }
 }
 
 }  // namespace fremoa

@@ -36,6 +36,9 @@ struct CheckLengths {
 };
 
 struct CheckSettings {
+  // The lengths a design may give (cm): what the window takes.
+  static constexpr double kMinLengthCm = 0.01;
+  static constexpr double kMaxLengthCm = 100000.0;
   // Steel grade names ("SS400", ...); empty: the default of the section's table. The
   // beam's grade is both rafters' in a gable.
   std::string beamGrade;

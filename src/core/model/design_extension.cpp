@@ -8,6 +8,7 @@
 #include "model/baseramen.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa {
 namespace {
@@ -90,9 +91,7 @@ std::string KeyOf(const std::string& line) {
 DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int loadCount,
                                      int firstLineNo) {
   auto refuse = [&](std::size_t index, const std::string& reason) {
-    throw FileFormatError("設計書ファイルの " + std::to_string(firstLineNo + static_cast<int>(index)) +
-                          " 行目（拡張部の " + std::to_string(index + 1) + " 行目）を読めません: " +
-                          reason);
+    throw FileFormatError("設計書ファイル", firstLineNo + static_cast<int>(index), reason);
   };
   if (lines.empty() || lines[0] != kDesignExtensionHeader) {
     refuse(0, std::string("拡張部は「") + kDesignExtensionHeader + "」の行で始まります。");
@@ -126,14 +125,14 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       }
       // The letter, then the pattern number when one is given.
       const std::optional<LoadCase> c = LoadCaseFromLetter(f[2].substr(0, 1));
-      if (!c) refuse(i, "荷重の種別「" + f[2] + "」はありません（G, P, S, W, K のどれかです）。");
+      if (!c) refuse(i, "荷重の種別「" + QuoteForMessage(f[2]) + "」はありません（G, P, S, W, K のどれかです）。");
       const std::string numberText = f[2].substr(1);
       int pattern = 1;
       if (!numberText.empty()) {
-        if (!HasPatterns(*c)) refuse(i, "固定荷重 G にはパターン番号を付けられません（「" + f[2] + "」）。");
+        if (!HasPatterns(*c)) refuse(i, "固定荷重 G にはパターン番号を付けられません（「" + QuoteForMessage(f[2]) + "」）。");
         const bool digit = numberText.size() == 1 && numberText[0] >= '1' && numberText[0] <= '9';
         if (!digit) {
-          refuse(i, "荷重の種別「" + f[2] + "」のパターン番号は 1 から " + std::to_string(kMaxLoadPattern) +
+          refuse(i, "荷重の種別「" + QuoteForMessage(f[2]) + "」のパターン番号は 1 から " + std::to_string(kMaxLoadPattern) +
                         " までの数字 1 文字です。");
         }
         pattern = numberText[0] - '0';
@@ -161,14 +160,14 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       if (f.size() != 3 || (f[1] != "beam" && f[1] != "column")) {
         refuse(i, "鋼種の行は「grade,beam,鋼種」か「grade,column,鋼種」です。");
       }
-      if (!IsGradeName(f[2])) refuse(i, "鋼種「" + f[2] + "」は英数字ではありません。");
+      if (!IsGradeName(f[2])) refuse(i, "鋼種「" + QuoteForMessage(f[2]) + "」は英数字ではありません。");
       std::string& grade = f[1] == "beam" ? ext.check.beamGrade : ext.check.columnGrade;
       if (!grade.empty()) refuse(i, "「" + f[1] + "」の鋼種が 2 度あります。");
       grade = f[2];
     } else if (key == kKeyLb || key == kKeyLbBottom || key == kKeyLkx || key == kKeyLky) {
       if (f.size() != 3) refuse(i, "長さの行は「" + key + ",部材,長さ [cm]」です。");
       if (!IsCheckMember(f[1])) {
-        refuse(i, "部材「" + f[1] +
+        refuse(i, "部材「" + QuoteForMessage(f[1]) +
                       "」はありません（left_column, right_column, beam, left_rafter, "
                       "right_rafter のどれかです）。");
       }
@@ -183,7 +182,10 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       } catch (const FloatError&) {
         cm = 0;  // beyond any number: refused below
       }
-      if (!std::isfinite(cm) || cm <= 0.0) refuse(i, "長さ「" + f[2] + "」は正の数ではありません。");
+      if (!std::isfinite(cm) || cm <= 0.0) refuse(i, "長さ「" + QuoteForMessage(f[2]) + "」は正の数ではありません。");
+      if (cm < CheckSettings::kMinLengthCm || cm > CheckSettings::kMaxLengthCm) {
+        refuse(i, "長さ「" + QuoteForMessage(f[2]) + "」が 0.01〜100000 cm の範囲にありません。");
+      }
       std::optional<double>* slot = LengthSlot(ext.check.lengths[f[1]], key);
       if (slot->has_value()) refuse(i, "「" + f[1] + "」の「" + key + "」が 2 度あります。");
       *slot = cm;

@@ -48,7 +48,7 @@ class DesignReader {
   explicit DesignReader(const std::vector<std::string>& lines) : lines_(lines) {}
 
   [[noreturn]] static void Refuse(int lineNo, const std::string& reason) {
-    throw FileFormatError("設計書ファイルの " + std::to_string(lineNo) + " 行目を読めません: " + reason);
+    throw FileFormatError("設計書ファイル", lineNo, reason);
   }
 
   // Runs `read` on line `lineNo` (counted from 1); any error it raises is refused with
@@ -84,8 +84,13 @@ class DesignReader {
     });
   }
 
-  void Section(int lineNo, Tkouzai& section) const {
-    On(lineNo, [&](const std::string& line) { section.SetString(line); });
+  // A section the calculation can work with: its values in range (what).
+  void Section(int lineNo, Tkouzai& section, const char* what) const {
+    On(lineNo, [&](const std::string& line) {
+      section.SetString(line);
+      const std::string problem = section.ValueProblem();
+      if (!problem.empty()) Refuse(lineNo, std::string(what) + "の" + problem);
+    });
   }
 
   // What follows the last load line, from line `lineNo` on: empty lines, then either
@@ -105,6 +110,14 @@ class DesignReader {
     On(lineNo, [&](const std::string& line) {
       if (line.find(kLoadTag) == std::string::npos) Refuse(lineNo, "荷重の行ではありません。");
       load.SetStrings(line);
+      for (int i = 0; i < 2; ++i) {
+        const int size = load.GetSize(i);
+        if (size < -TLoadObject::kMaxSize || size > TLoadObject::kMaxSize) {
+          Refuse(lineNo, "荷重「" + QuoteForMessage(load.Getname()) + "」の大きさ " + std::to_string(size) +
+                             " が -" + std::to_string(TLoadObject::kMaxSize) + " から " +
+                             std::to_string(TLoadObject::kMaxSize) + " の範囲にありません（単位 N、N/m）。");
+        }
+      }
     });
   }
 
@@ -195,8 +208,8 @@ void TBaseRamen::LoadFromLines(const std::vector<std::string>& lines) {
   const int width = in.Whole(kLineWidth, "スパン", kMinLength, kMaxWidth);
   Tkouzai beam;
   Tkouzai column;
-  in.Section(kLineBeam, beam);
-  in.Section(kLineColumn, column);
+  in.Section(kLineBeam, beam, "梁");
+  in.Section(kLineColumn, column, "柱");
   const int nodeCount = in.Whole(kLineNodeCount, "節点数", INT_MIN, INT_MAX);
   std::array<std::array<float, kSpareCount>, 3> spares{};
   for (int i = 0; i < 3; ++i) in.List(kLineSpare1 + i, spares[static_cast<std::size_t>(i)]);
@@ -262,9 +275,13 @@ void TBaseRamen::LoadFromFile(const std::string& path) {
   try {
     lines = ReadLineFile(path);
   } catch (const ConversionError& e) {
-    throw FileFormatError(std::string("設計書ファイルを読めません: ") + e.what());
+    throw FileFormatError(path + ": 設計書ファイルを読めません: " + e.what());
   }
-  LoadFromLines(lines);
+  try {
+    LoadFromLines(lines);
+  } catch (const FileFormatError& e) {
+    throw e.InFile(path);
+  }
 }
 
 }  // namespace fremoa

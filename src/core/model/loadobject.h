@@ -14,6 +14,8 @@ class TLoadObject {
   // Kind codes.
   static constexpr int kConcentrated = 0;  // 集中荷重
   static constexpr int kDistributed = 1;   // 等分布荷重
+  // The largest size either way, N or N/m (100 kN, 100 kN/m): what the window takes.
+  static constexpr int kMaxSize = 100000;
   // Member codes.
   static constexpr int kBeam = 0;         // 梁
   static constexpr int kRightColumn = 1;  // 右柱

@@ -40,10 +40,37 @@ class FileError : public Error {
   using Error::Error;
 };
 
-// A file that was read but whose content is refused (design file, steel table).
+// A file that was read but whose content is refused (design file, steel table). A
+// refusal of one line carries the line and its cause; the reader that knows the file's
+// name gives it with InFile, so that the message says which file of several failed.
 class FileFormatError : public FileError {
  public:
-  using FileError::FileError;
+  explicit FileFormatError(const std::string& message) : FileError(message) {}
+  // "<what>の <line> 行目を読めません: <cause>" until the file's name is known.
+  FileFormatError(const std::string& what, int line, const std::string& cause)
+      : FileError(what + "の " + std::to_string(line) + " 行目を読めません: " + cause),
+        line_(line),
+        cause_(cause) {}
+
+  // The line refused (from 1), or 0 for a refusal of the whole file.
+  int Line() const { return line_; }
+
+  // The same refusal naming the file: "<file>: <line> 行目を読めません: <cause>", or
+  // "<file>: <message>" for one of the whole file. One that names its file is kept.
+  FileFormatError InFile(const std::string& file) const {
+    if (named_) return *this;
+    FileFormatError named(file + ": " + (line_ > 0 ? std::to_string(line_) + " 行目を読めません: " + cause_
+                                                    : std::string(what())));
+    named.line_ = line_;
+    named.cause_ = cause_;
+    named.named_ = true;
+    return named;
+  }
+
+ private:
+  int line_ = 0;
+  std::string cause_;
+  bool named_ = false;
 };
 
 // Division by zero, an invalid operation or an overflow in floating-point arithmetic.

@@ -1,12 +1,14 @@
 #include "platform/linefile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,6 +77,19 @@ std::string Cause(int err) {
       return "読み取り専用の場所です";
     case EIO:
       return "入出力エラーです";
+    case ENXIO:
+    case ENODEV:
+      return "通常のファイルではないか、その装置がありません";
+    case EBUSY:
+    case ETXTBSY:
+      return "使用中です";
+    case EFBIG:
+      return "ファイルが大き過ぎます";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多過ぎます";
+    case ENOMEM:
+      return "メモリが足りません";
     default:
       return std::strerror(err);
   }
@@ -142,6 +157,61 @@ std::string TemporaryTemplate(const std::string& target) {
   return FolderOf(target) + "/." + name + ".XXXXXX";
 }
 
+// The temporary file a write has made and not yet renamed or removed, for the signal
+// handler: a fixed buffer and a flag, all that a handler may touch. One write at a time
+// holds it.
+char gTemporaryPath[PATH_MAX + 1];
+volatile std::sig_atomic_t gTemporaryActive = 0;
+
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Removes the temporary file, then ends the program as the signal would have (the
+// action is back to the default on entry, and the signal raised again is delivered
+// when the handler returns).
+extern "C" void RemoveTemporaryAndRaise(int sig) {
+  const int savedErrno = errno;
+  if (gTemporaryActive) ::unlink(gTemporaryPath);
+  gTemporaryActive = 0;
+  ::raise(sig);
+  errno = savedErrno;
+}
+
+// Installed once, for every signal whose action is still the default: a program that
+// handles or ignores one itself keeps its own way.
+void InstallTemporaryCleanup() {
+  static const bool installed = [] {
+    for (const int sig : kCleanupSignals) {
+      struct sigaction old {};
+      if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+      struct sigaction act {};
+      act.sa_handler = RemoveTemporaryAndRaise;
+      ::sigemptyset(&act.sa_mask);
+      act.sa_flags = SA_RESETHAND;
+      ::sigaction(sig, &act, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+// Blocks the cleanup signals while it lives, so that the handler never sees a temporary
+// half registered.
+class CleanupSignalsBlocked {
+ public:
+  CleanupSignalsBlocked() {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int sig : kCleanupSignals) ::sigaddset(&set, sig);
+    ::pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~CleanupSignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  CleanupSignalsBlocked(const CleanupSignalsBlocked&) = delete;
+  CleanupSignalsBlocked& operator=(const CleanupSignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(022);
   ::umask(mask);
@@ -150,11 +220,22 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+void (*gWriteHookForTests)() = nullptr;
+
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   // O_NONBLOCK: a FIFO without a writer would otherwise hold the open forever; it is
   // refused below like every other file that is not a regular one.
   Fd in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (in.fd < 0) Fail(path, "開けません", errno);
+  if (in.fd < 0) {
+    const int err = errno;
+    // A socket cannot be opened at all: said as for every other file that is not a
+    // regular one.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+      throw FileError("「" + path + "」は通常のファイルではありません。");
+    }
+    Fail(path, "開けません", err);
+  }
   struct stat st {};
   if (::fstat(in.fd, &st) != 0) Fail(path, "読み込めません", errno);
   if (S_ISDIR(st.st_mode)) throw FileError("「" + path + "」はフォルダーです。ファイルを選んでください。");
@@ -200,12 +281,28 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   }
 
   std::string tmp = TemporaryTemplate(target);
-  Fd out(::mkostemp(tmp.data(), O_CLOEXEC));  // O_CREAT | O_EXCL, mode 0600
-  if (out.fd < 0) Fail(path, "書き込めません", errno);
+  InstallTemporaryCleanup();
+  Fd out(-1);
+  int createError = 0;
+  {
+    const CleanupSignalsBlocked blocked;
+    out.fd = ::mkostemp(tmp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL, mode 0600
+    createError = errno;
+    if (out.fd >= 0 && tmp.size() < sizeof gTemporaryPath) {
+      std::memcpy(gTemporaryPath, tmp.c_str(), tmp.size() + 1);
+      gTemporaryActive = 1;
+    }
+  }
+  if (out.fd < 0) Fail(path, "書き込めません", createError);
   const auto failWith = [&](const char* what, int err) {
-    ::unlink(tmp.c_str());
+    {
+      const CleanupSignalsBlocked blocked;
+      ::unlink(tmp.c_str());
+      gTemporaryActive = 0;
+    }
     Fail(path, what, err);
   };
+  if (gWriteHookForTests != nullptr) gWriteHookForTests();
   if (replacing) {
     // Someone else's file in a shared folder stays theirs where the system allows it.
     if (::fchown(out.fd, old.st_uid, old.st_gid) != 0) {
@@ -226,7 +323,14 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   }
   if (::fsync(out.fd) != 0) failWith("書き込めません", errno);
   if (::close(out.Release()) != 0) failWith("書き込めません", errno);
-  if (::rename(tmp.c_str(), target.c_str()) != 0) failWith("保存できません", errno);
+  {
+    const CleanupSignalsBlocked blocked;
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+      const int err = errno;
+      failWith("保存できません", err);
+    }
+    gTemporaryActive = 0;
+  }
 
   // The new name is on disk only once its folder is.
   Fd folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -28,8 +28,15 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxBytes = kMaxRe
 // target, so that the target is either the old file or the complete new one, even with
 // several writers at once. A target that is a symbolic link is written through to the
 // file it names; a replaced file keeps its permission bits; the folder is synced after
-// the rename. Raises FileError on failure; the old file is then left as it was.
+// the rename. Raises FileError on failure; the old file is then left as it was. A
+// program ended by SIGINT, SIGTERM or SIGHUP during the write removes the temporary file
+// first: the first write handles each of these signals whose action is still the default
+// (the handler removes the file and raises the signal again with its default action).
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Called by WriteFileAtomic once its temporary file exists and before anything is
+// written to it; for tests that interrupt a write there. Null in the program.
+extern void (*gWriteHookForTests)();
 
 // Whether the two paths name the same file: the same device and inode, or, where either
 // does not exist yet, the same path once made absolute and tidied.

@@ -154,7 +154,7 @@ void DeformationScene(drawing::DiagramScene& scene, const std::vector<MemberOnPi
   // The frame itself is drawn at the scene's px per cm, 1 mm at a tenth of that.
   const double enlarged = scale / (scene.pxPerCm / 10);
   scene.unit = "変形 [mm]";
-  if (largest > 0) scene.unit += "（変位 ×" + FormatInt(std::llround(enlarged)) + "）";
+  if (largest > 0) scene.unit += "（変位 ×" + FormatFixed(enlarged, 0) + "）";
 
   struct Extreme {
     double size = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/deformation.h"
+#include "platform/fpcheck.h"
 #include "platform/numfmt.h"
 #include "report/member_names.h"
 
@@ -47,9 +48,10 @@ void AppendTotalBlocks(const analysis::Frame& frame, const analysis::Result& res
 }  // namespace
 
 std::string DeflectionRatio(double lengthMm, double displacementMm) {
-  const double d = std::fabs(displacementMm);
+  const double d = std::fabs(CheckFinite(displacementMm));
   if (d < 0.005) return "―";
-  return "1/" + FormatInt(static_cast<long long>(std::floor(lengthMm / d)));
+  // Written out whole however large (no conversion to an integer type).
+  return "1/" + FormatFixed(std::floor(CheckFinite(lengthMm / d)), 0);
 }
 
 void AppendForceBlocks(const analysis::Analysis& analysis, std::string& out) {

@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
+#include "platform/quote.h"
 
 namespace fremoa::drawing {
 
@@ -31,8 +32,8 @@ int Nearest(double v) {
 }
 
 PixelPoint Clamped(double x, double y) {
-  return PixelPoint{static_cast<int>(std::clamp(x, 0.0, double(kPictureWidth))),
-                    static_cast<int>(std::clamp(y, 0.0, double(kPictureHeight)))};
+  return PixelPoint{static_cast<int>(std::clamp(CheckFinite(x), 0.0, double(kPictureWidth))),
+                    static_cast<int>(std::clamp(CheckFinite(y), 0.0, double(kPictureHeight)))};
 }
 
 int LeftColumnX(int width) { return Nearest((kPictureWidth - width * kScale) * 0.5); }
@@ -772,10 +773,10 @@ void DrawNamedCombination(TBaseRamen& model, const std::string& name, Canvas& bi
   }
   if (!found) {
     if (combinations.empty()) {
-      throw Error("荷重の組合せ「" + name + "」はありません。この設計の荷重には種別がないので、組合せは「" +
+      throw Error("荷重の組合せ「" + QuoteForMessage(name) + "」はありません。この設計の荷重には種別がないので、組合せは「" +
                   std::string(kAllLoadsDiagram) + "」だけです。");
     }
-    throw Error("荷重の組合せ「" + name + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
+    throw Error("荷重の組合せ「" + QuoteForMessage(name) + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
                 names + "です。");
   }
   if (model.GetLoadCount() == 0 || !model.HasSections()) return;

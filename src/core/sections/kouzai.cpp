@@ -1,5 +1,6 @@
 #include "sections/kouzai.h"
 
+#include <charconv>
 #include <cstddef>
 
 #include "platform/cp932.h"
@@ -58,6 +59,27 @@ float FieldAsSingle(const std::string& line, int index) {
   return ToSingle(ParseFloat(GetCommaField(line, index)));
 }
 
+// The fields a line of the kind holds: kind, designation, eight properties, the
+// dimensions (kind 9: six values and six names).
+int FieldsOfKind(int kind) {
+  return kind == kFreeKind ? 10 + 2 * Tkouzai::kDimSlots : 10 + kShapes[kind - 1].count;
+}
+
+// The value as short as it reads back ("0.004", "1e+30"), for messages.
+std::string ValueText(float v) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+bool IsRadius(const std::string& slotName) { return slotName == "r1" || slotName == "r2"; }
+
+void RequireNoControl(const std::string& text, const char* what) {
+  if (FindControlChar(text) != std::string::npos) {
+    throw ConversionError(std::string(what) + "に制御文字は使えません: 「" + QuoteForMessage(text) + "」");
+  }
+}
+
 }  // namespace
 
 int CountCommaFields(const std::string& line) {
@@ -98,9 +120,20 @@ void Tkouzai::SetString(const std::string& line) {
   const std::string kindField = GetCommaField(line, 0);
   const int kind = ParseInt(kindField);
   if (kind < 1 || kind > 9) throw CommandAborted(std::string(kMsgUnknownKind) + kindField);
+  const int fields = CountCommaFields(line);
+  if (fields < FieldsOfKind(kind)) {
+    throw CommandAborted("鋼材の行の値が足りません（" + std::to_string(fields) + " 個。種類 " +
+                         std::to_string(kind) + " の鋼材は " + std::to_string(FieldsOfKind(kind)) +
+                         " 個です）: 「" + QuoteForMessage(line) + "」");
+  }
   // Refused before anything changes: a designation or slot name that could not be
-  // written back to a table or design file.
+  // written back to a table or design file, or that would reach a terminal or a sheet
+  // with a control character in it.
   RequireCp932(line, "鋼材の行");
+  RequireNoControl(GetCommaField(line, 1), "鋼材名");
+  if (kind == kFreeKind) {
+    for (int slot = 0; slot < kDimSlots; ++slot) RequireNoControl(GetCommaField(line, 16 + slot), "寸法の名前");
+  }
 
   paramclear();
   FKind = static_cast<std::uint8_t>(kind);
@@ -139,6 +172,33 @@ void Tkouzai::SetString(const std::string& line) {
     for (int slot = 0; slot < kShapes[kind - 1].count; ++slot) text += "," + Fmt2(FDimValues[slot]);
   }
   FText = std::move(text);
+}
+
+std::string Tkouzai::ValueProblem() const {
+  if (FKind == 0) return std::string();
+  static constexpr const char* kLabels[8] = {"断面積 A",         "単位重量 W",       "断面二次モーメント Ix",
+                                             "断面二次モーメント Iy", "断面二次半径 ix", "断面二次半径 iy",
+                                             "断面係数 Zx",      "断面係数 Zy"};
+  const float properties[8] = {FA, FW, FIx, FIy, Fixs, Fiys, FZx, FZy};
+  const auto problem = [&](const std::string& label, float v, bool zeroAllowed) -> std::string {
+    const std::string where = "鋼材「" + QuoteForMessage(FName) + "」の" + label + "「" + ValueText(v) + "」";
+    if (!(v <= kMaxValue)) return where + "は大き過ぎます（" + Fmt2(kMaxValue) + " まで）。";
+    if (zeroAllowed && v == 0.0f) return std::string();
+    if (!(v > 0.0f)) return where + (zeroAllowed ? "は 0 以上の数ではありません。" : "は正の数ではありません。");
+    if (Fmt2(v) == "0") return where + "は小さ過ぎます（小数点以下 2 桁で 0 になります）。";
+    return std::string();
+  };
+  for (int i = 0; i < 8; ++i) {
+    const std::string p = problem(kLabels[i], properties[i], false);
+    if (!p.empty()) return p;
+  }
+  if (FKind == kFreeKind) return std::string();
+  for (int slot = 0; slot < kShapes[FKind - 1].count; ++slot) {
+    const std::string& name = FDimNames[static_cast<std::size_t>(slot)];
+    const std::string p = problem("寸法 " + name, FDimValues[static_cast<std::size_t>(slot)], IsRadius(name));
+    if (!p.empty()) return p;
+  }
+  return std::string();
 }
 
 std::string Tkouzai::GetString() const {

@@ -31,8 +31,22 @@ class Tkouzai {
 
   // Parses a section line (kind, designation, A, W, Ix, Iy, ix, iy, Zx, Zy, the kind's
   // dimensions; kind 9 then its six slot names). Raises CommandAborted with the fixed
-  // messages, ConversionError for a bad number or for text that code page 932 cannot hold.
+  // messages or, for a line with fewer values than its kind has, one that says so;
+  // ConversionError for a bad number, for text that code page 932 cannot hold and for a
+  // designation or slot name with a control character. A refused line changes nothing
+  // unless a number of it is refused.
   void SetString(const std::string& line);
+
+  // The largest value a section may give the calculation (any of its properties or
+  // dimensions); far beyond every steel section.
+  static constexpr double kMaxValue = 1e9;
+
+  // What makes the values unfit for a calculation, "" when nothing does: A, W, Ix, Iy,
+  // ix, iy, Zx, Zy and every dimension the kind uses must be positive (a fillet radius
+  // may be 0), at most kMaxValue, and not so small that the text form (two decimals)
+  // writes them as 0. A free-form section's dimensions are its own. The message names
+  // the value and the section. An unset record has nothing unfit.
+  std::string ValueProblem() const;
 
   // The text form; raises CommandAborted("鋼材がセットされていません。") when unset.
   std::string GetString() const;

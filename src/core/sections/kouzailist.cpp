@@ -13,35 +13,61 @@ constexpr const char* kMsgNotTable = "このファイルは鋼材ファイルで
 constexpr const char* kMsgEmptyTable = "管理されている鋼材オブジェクトはありません。";
 constexpr const char* kMsgIndexRange = "インデックスが範囲を超えました。";
 
-std::string AtLine(int lineNo) { return "（鋼材ファイルの " + std::to_string(lineNo) + " 行目）"; }
+constexpr const char* kWhat = "鋼材ファイル";
 
-// Parses the section lines (lines[1] onward; lines[0] is the header) into fresh records.
-// With `throughText` each record is the copy of the parsed line made through its text
-// form (values rounded as that form writes them), as an added section is. A line that is
-// refused raises the error it raised, of the same type, with the line number added;
-// nothing outside `out` is touched.
-void ParseSections(const std::vector<std::string>& lines, bool stopAtEmpty, bool throughText,
-                   std::vector<std::unique_ptr<Tkouzai>>& out) {
+// What the section lines (lines[1] onward; lines[0] is the header) hold.
+struct ParsedSections {
+  std::vector<std::unique_ptr<Tkouzai>> sections;
+  std::vector<std::string> keptLines;  // the header and the lines of the sections kept
+  std::vector<int> leftOut;            // numbers of the lines whose values are unfit
+  std::string firstProblem;            // why the first of them was left out
+};
+
+// Parses the section lines into fresh records. With `throughText` each record is the copy
+// of the parsed line made through its text form (values rounded as that form writes
+// them), as an added section is. A line that cannot be read is refused as a
+// FileFormatError naming the line, and nothing outside `out` is touched; a line whose
+// values are unfit for a calculation is left out and noted.
+ParsedSections ParseSections(const std::vector<std::string>& lines, bool stopAtEmpty, bool throughText) {
+  ParsedSections out;
+  if (!lines.empty()) out.keptLines.push_back(lines.front());
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const int lineNo = static_cast<int>(i) + 1;
     if (stopAtEmpty && lines[i].empty()) break;
-    if (out.size() >= static_cast<std::size_t>(TkouzaiList::kMaxItems)) {
-      throw FileFormatError("鋼材ファイルに読み込める鋼材は " + std::to_string(TkouzaiList::kMaxItems) +
-                            " 個までです。" + AtLine(lineNo));
-    }
     auto section = std::make_unique<Tkouzai>();
     try {
       section->SetString(lines[i]);
       if (throughText) section->Assign(Tkouzai(*section));
-    } catch (const CommandAborted& e) {
-      throw CommandAborted(e.what() + AtLine(lineNo));
-    } catch (const ConversionError& e) {
-      throw ConversionError(e.what() + AtLine(lineNo));
-    } catch (const FloatError& e) {
-      throw FloatError(e.what() + AtLine(lineNo));
+    } catch (const Error& e) {
+      throw FileFormatError(kWhat, lineNo, e.what());
     }
-    out.push_back(std::move(section));
+    const std::string problem = section->ValueProblem();
+    if (!problem.empty()) {
+      if (out.leftOut.empty()) out.firstProblem = problem;
+      out.leftOut.push_back(lineNo);
+      continue;
+    }
+    if (out.sections.size() >= static_cast<std::size_t>(TkouzaiList::kMaxItems)) {
+      throw FileFormatError(kWhat, lineNo,
+                            "鋼材ファイルに読み込める鋼材は " + std::to_string(TkouzaiList::kMaxItems) + " 個までです。");
+    }
+    out.sections.push_back(std::move(section));
+    out.keptLines.push_back(lines[i]);
   }
+  return out;
+}
+
+// One notice for every line left out: their numbers and the first one's reason.
+std::string LeftOutNotice(const ParsedSections& parsed) {
+  if (parsed.leftOut.empty()) return std::string();
+  std::string numbers;
+  constexpr std::size_t kListed = 20;
+  for (std::size_t i = 0; i < parsed.leftOut.size() && i < kListed; ++i) {
+    numbers += (i > 0 ? ", " : "") + std::to_string(parsed.leftOut[i]);
+  }
+  if (parsed.leftOut.size() > kListed) numbers += " ほか " + std::to_string(parsed.leftOut.size() - kListed) + " 行";
+  return numbers + " 行目の鋼材は値が計算に使えないので一覧から外しました（" +
+         std::to_string(parsed.leftOut.front()) + " 行目: " + parsed.firstProblem + "）";
 }
 
 }  // namespace
@@ -51,15 +77,21 @@ TkouzaiList::~TkouzaiList() = default;
 
 void TkouzaiList::LoadFromFile(const std::string& path) {
   const std::vector<std::string> lines = ReadLineFile(path);
-  if (lines.empty()) throw FileFormatError("鋼材ファイルが空です。");
+  if (lines.empty()) throw FileFormatError(path + ": 鋼材ファイルが空です。");
   if (lines.front().find(kHeaderMark) == std::string::npos) throw CommandAborted(kMsgNotTable);
 
-  std::vector<std::unique_ptr<Tkouzai>> sections;
-  ParseSections(lines, /*stopAtEmpty=*/false, /*throughText=*/false, sections);
+  ParsedSections parsed;
+  try {
+    parsed = ParseSections(lines, /*stopAtEmpty=*/false, /*throughText=*/false);
+  } catch (const FileFormatError& e) {
+    throw e.InFile(path);
+  }
 
   Clear();
-  for (auto& s : sections) FItems[static_cast<std::size_t>(FCount++)] = std::move(s);
-  FStrings = JoinLinesCrlf(lines);
+  for (auto& s : parsed.sections) FItems[static_cast<std::size_t>(FCount++)] = std::move(s);
+  FStrings = JoinLinesCrlf(parsed.keptLines);
+  const std::string notice = LeftOutNotice(parsed);
+  FNotice = notice.empty() ? notice : path + ": " + notice;
 }
 
 std::string TkouzaiList::GetStrings() const {
@@ -98,12 +130,12 @@ void TkouzaiList::Clear() {
 void TkouzaiList::SetStrings(const std::string& text) {
   // The first line is taken as the header without a check; an empty line ends the table.
   const std::vector<std::string> lines = SplitLines(text);
-  std::vector<std::unique_ptr<Tkouzai>> sections;
-  ParseSections(lines, /*stopAtEmpty=*/true, /*throughText=*/true, sections);
+  ParsedSections parsed = ParseSections(lines, /*stopAtEmpty=*/true, /*throughText=*/true);
 
   Clear();
-  for (auto& s : sections) FItems[static_cast<std::size_t>(FCount++)] = std::move(s);
-  FStrings = text;
+  for (auto& s : parsed.sections) FItems[static_cast<std::size_t>(FCount++)] = std::move(s);
+  FStrings = parsed.leftOut.empty() ? text : JoinLinesCrlf(parsed.keptLines);
+  FNotice = LeftOutNotice(parsed);
 }
 
 }  // namespace fremoa

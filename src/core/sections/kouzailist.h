@@ -19,8 +19,14 @@ class TkouzaiList {
   TkouzaiList& operator=(const TkouzaiList&) = delete;
 
   // Fills the table from a table file (code page 932). The whole file is checked first:
-  // a file that is refused leaves the table and its text exactly as they were.
+  // a file that is refused (a line that cannot be read raises FileFormatError naming the
+  // file and the line) leaves the table and its text exactly as they were. A section
+  // whose values a calculation cannot use (Tkouzai::ValueProblem) is left out of the
+  // table and of its text, and Notice says so.
   void LoadFromFile(const std::string& path);
+
+  // What the last fill left out: "<file>: 5, 9 行目の鋼材は…（5 行目: reason）", or "".
+  const std::string& Notice() const { return FNotice; }
 
   // The text the table was last filled from, header included, every line ending in
   // CR LF; raises CommandAborted("管理されている鋼材オブジェクトはありません。") when empty.
@@ -41,6 +47,7 @@ class TkouzaiList {
   void Clear();
 
   // Fills the table from a text in the file's form (UTF-8); the first line is the header.
+  // Lines are refused and left out as by LoadFromFile, without a file's name.
   void SetStrings(const std::string& text);
 
   int Count() const { return FCount; }
@@ -49,6 +56,7 @@ class TkouzaiList {
   int FCount = 0;
   std::array<std::unique_ptr<Tkouzai>, kMaxItems> FItems;
   std::string FStrings;
+  std::string FNotice;
 };
 
 }  // namespace fremoa

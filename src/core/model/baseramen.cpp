@@ -172,7 +172,7 @@ double TBaseRamen::SectionWeight(const Tkouzai& section) {
 }
 
 std::optional<TBaseRamen::SelfWeightLoad> TBaseRamen::SelfWeight() const {
-  if (!FCheckSettings.selfWeight) return std::nullopt;
+  if (!FCheckSettings.selfWeight || !HasSections()) return std::nullopt;
   SelfWeightLoad w;
   w.beam = SectionWeight(FBeam);
   w.column = SectionWeight(FColumn);

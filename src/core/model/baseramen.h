@@ -154,7 +154,7 @@ class TBaseRamen {
     double roof = 0;    // kN per horizontal metre over the whole span
     double column = 0;  // kN per metre of each column
   };
-  // Nothing when the check settings leave the self-weight out.
+  // Nothing when the check settings leave the self-weight out or a section is not set.
   std::optional<SelfWeightLoad> SelfWeight() const;
   // A section's weight in kN/m from the table's W [kg/m].
   static double SectionWeight(const Tkouzai& section);

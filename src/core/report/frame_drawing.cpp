@@ -589,7 +589,7 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
 }  // namespace
 
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
-  if ((model.GetLoadCount() == 0 && !model.SelfWeight()) || !model.HasSections()) return;
+  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
   model.Calculate();
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }

@@ -61,6 +61,7 @@ inline void Add(TBaseRamen& m, int kind, int sizeN, int p0, int p1, int member,
 // The model's frame and loads (as fitted) in the stiffness solver, solved, with
 // EI = 205 kN/mm² × Ix in kN·m², so that displacements come out in m. Members in the
 // order left column, beam (portal) or left rafter and right rafter (gable), right column.
+// With the self-weight included, every member's weight too.
 // Load directions as the frame types' formulas take them: beam loads downward; a
 // positive portal column load toward -x; a positive gable column point load toward +x,
 // a positive gable column or roof-side uniform load toward -x.
@@ -133,6 +134,17 @@ struct Oracle {
           f.AddDistributedLoad(left ? lr : rr, 0, rafter, -P, 0, Per::VerticalProjection);
         }
       }
+    }
+    if (m.GetCheckSettings().selfWeight) {
+      // The members' weight, the table's W [kg/m] times g, straight down along every
+      // member: per metre of the rafters themselves, the columns along their axes.
+      const double wb = m.GetBeam().getState("W") * 9.80665 / 1000.0;
+      const double wc = m.GetColumn().getState("W") * 9.80665 / 1000.0;
+      for (int k : {beam, lr, rr}) {
+        if (k >= 0) f.AddDistributedLoad(k, 0, f.Length(k), 0, -wb);
+      }
+      f.AddDistributedLoad(lc, 0, h, 0, -wc);
+      f.AddDistributedLoad(rc, 0, h, 0, -wc);
     }
     f.Solve();
   }

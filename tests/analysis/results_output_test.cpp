@@ -49,7 +49,7 @@ TEST(ResultsJson, BothExamplesFollowTheForm) {
     const std::string text = ResultsJson(*model, states);
     const Json j = Json::parse(text);
     ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j.size(), 9u);  // with "heavy_snow" and "checks"
+    EXPECT_EQ(j.size(), 10u);  // with "conventions", "heavy_snow" and "checks"
     EXPECT_EQ(j["heavy_snow"], model->GetHeavySnow());
     EXPECT_EQ(j["frame"], c.frame);
     EXPECT_EQ(j["units"], Json::parse(R"({"length": "m", "force": "kN", "moment": "kN·m", "displacement": "mm"})"));

@@ -37,6 +37,22 @@ TEST(SelfWeight, OneGroupAfterTheModelsLoadsOnlyWhenAsked) {
   EXPECT_NEAR(analysis::SelfWeightOf(m->GetBeam()), kW, 1e-12);
 }
 
+// A new design has the self-weight on before it has sections: there is nothing to weigh,
+// and calculating it is no error.
+TEST(SelfWeight, NoneBeforeTheSectionsAreSet) {
+  Tmongata_pin m;
+  CheckSettings s;
+  s.selfWeight = true;
+  m.SetCheckSettings(s);
+  EXPECT_FALSE(m.SelfWeight().has_value());
+  EXPECT_NO_THROW(m.Calculate());
+  m.SetBeam(IxSection(1000));
+  EXPECT_FALSE(m.SelfWeight().has_value());
+  m.SetColumn(IxSection(1000));
+  ASSERT_TRUE(m.SelfWeight().has_value());
+  EXPECT_NEAR(m.SelfWeight()->roof, kW, 1e-12);
+}
+
 // A portal with self-weight = the same without it + (the beam loaded with 1 kN/m − the
 // same without) × w, and in the columns an axial force growing by w per metre downward.
 TEST(SelfWeight, PortalIsTheSumOfBeamLoadAndColumnAxialForce) {

@@ -23,8 +23,8 @@ example() {
   [ "$(grep -c '^荷重名：' report.lf)" -eq "$loads" ] || fail "$name: not $loads load blocks"
   local heading
   for heading in "$@"; do
-    # The largest moment follows its heading; it is not zero for a calculated design.
-    grep -A1 -x "$heading" report.lf | tail -n 1 | grep -Eq '^[0-9.]+ \[kN･m\]$' ||
+    # The largest moment, with its sign, follows its heading; it is not zero for a calculated design.
+    grep -A1 -x "$heading" report.lf | tail -n 1 | grep -Eq '^-?[0-9.]+ \[kN･m\]$' ||
       fail "$name: no largest moment under $heading"
     grep -A1 -x "$heading" report.lf | tail -n 1 | grep -q '^0 ' && fail "$name: zero under $heading"
   done

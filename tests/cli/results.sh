@@ -35,10 +35,12 @@ done
   "全荷重|長期|短期 暴風時 左から|短期 暴風時 右から|短期 地震時 左から|短期 地震時 右から|" ] ||
   fail "results portal: entries $(grep -o '"name":"[^"]*","\(factors\|reactions\)' portal.json)"
 grep -q '"heavy_snow":false,"results"' portal.json || fail "results portal: no heavy_snow"
+grep -q '"conventions":{"M":"[^"]*","N":"[^"]*","Q":"[^"]*","ux":"[^"]*","uy":"[^"]*","reactions":"[^"]*"}' portal.json ||
+  fail "results portal: no conventions"
 grep -q '"case":"W","pattern":1}' portal.json || fail "results portal: no case and pattern on the loads"
 # A design without cases: every load's case is null, and 全荷重 is the only entry.
 grep -q '"case":null' gable.json || fail "results gable: loads without case"
-[ "$(grep -o '"reactions"' gable.json | wc -l)" -eq 1 ] || fail "results gable: more than 全荷重"
+[ "$(grep -o '"reactions":{' gable.json | wc -l)" -eq 1 ] || fail "results gable: more than 全荷重"
 
 "$FREMOA" results "$DESIGN" >fixture.json 2>err.txt || fail "results fixture: exit $?"
 grep -q '"loads":\[{"name":"P1","kind":0,"member":0,"size_N":10000,"start_cm":300,"end_cm":300,' fixture.json ||

@@ -151,9 +151,9 @@ TEST(GableFormulas, CaseSelectionTitlesAndLineCounts) {
       {L::kDistributed, 0, 500, L::kBeam, " >>梁の等分布荷重", 5, "3*10*10.01/8"},
       {L::kDistributed, 500, 1001, L::kBeam, " >>梁の等分布荷重", 5, "10*10.01/8"},
       {L::kDistributed, 0, 300, L::kLeftColumn, " >>左柱の等分布荷重", 6, "3^2/(2*10.01)*10"},
-      {L::kDistributed, 301, 450, L::kLeftColumn, " >>左柱の等分布荷重", 6, "1.5*(2*3+1.5)/(2*10.01)*10"},
+      {L::kDistributed, 301, 450, L::kLeftColumn, " >>左屋根面の等分布荷重", 6, "1.5*(2*3+1.5)/(2*10.01)*10"},
       {L::kDistributed, 0, 300, L::kRightColumn, " >>右柱の等分布荷重", 6, "3^2/(2*10.01)*10"},
-      {L::kDistributed, 301, 450, L::kRightColumn, " >>右柱の等分布荷重", 6, "1.5*(2*3+1.5)/(2*10.01)*10"},
+      {L::kDistributed, 301, 450, L::kRightColumn, " >>右屋根面の等分布荷重", 6, "1.5*(2*3+1.5)/(2*10.01)*10"},
   };
   auto g = MakeGable(1001, 300, 450);
   for (const Row& r : rows) {

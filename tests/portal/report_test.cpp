@@ -50,11 +50,16 @@ TEST(PortalReport, WorkedExampleWithValues) {
       "▼Ｈ＝Ｈa＝-Ｈd＝3Ｐ･a･b/(2h･l)×1/(2k+3) [kN]", "1.875",
       "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", "-5.625",
       "▼Ｍp＝(Ｐ･a･b/(2l))･(4k+3)/(2k+3) [kN･m]", "9.375",
+      // The same load in the lists' sign: the knees' top fibres in tension, the bases
+      // holding the frame's spread inward.
+      "節点モーメント (一覧の符号),左の軒,5.625,右の軒,5.625,[kN･m]",
+      "支点反力,左 V,5,左 H,1.875,右 V,5,右 H,-1.875,[kN]",
+      "-----------------------------------------------------------",
   };
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines.at(load + 1 + i), want[i]) << i;
 
   const std::size_t beamMax = IndexOf(lines, "▼梁（右）の最大モーメント");
-  EXPECT_EQ(lines.at(beamMax + 1), "9.375 [kN･m]");
+  EXPECT_EQ(lines.at(beamMax + 1), "-9.375 [kN･m]");  // mid-span, the bottom fibre in tension
   const std::size_t beamList = IndexOf(lines, "▼梁（右）のモーメント一覧(pt/5cm)");
   const std::vector<std::string> values = [&] {
     std::vector<std::string> v;
@@ -68,7 +73,7 @@ TEST(PortalReport, WorkedExampleWithValues) {
   EXPECT_EQ(values[60], "-9.375");
   EXPECT_EQ(text.find("▼左梁"), std::string::npos);  // a portal has no left beam
   EXPECT_NE(text.find("▼右柱の最大モーメント\r\n5.625 [kN･m]\r\n"), std::string::npos);
-  EXPECT_NE(text.find("▼左柱の最大モーメント\r\n5.625 [kN･m]\r\n"), std::string::npos);
+  EXPECT_NE(text.find("▼左柱の最大モーメント\r\n-5.625 [kN･m]\r\n"), std::string::npos);
 }
 
 TEST(PortalReport, ExpressionsAndExportDifferOnlyInTheExpressionLines) {

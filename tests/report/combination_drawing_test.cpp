@@ -64,7 +64,8 @@ std::vector<test::CanvasCall> Picture(TBaseRamen& m, const char* combination, Di
 // The same picture: the same calls with the same values written; an ordinate may lie one
 // pixel off where it falls on a pixel's edge (the combination's lists are summed per load
 // in double, those of the hand design by the frame in single precision).
-void ExpectSamePicture(const std::vector<test::CanvasCall>& got, const std::vector<test::CanvasCall>& want) {
+void ExpectSamePicture(const std::vector<test::CanvasCall>& got, const std::vector<test::CanvasCall>& want,
+                       int mostOffByOne = 4) {
   ASSERT_EQ(got.size(), want.size());
   int offByOne = 0;
   for (std::size_t i = 0; i < got.size(); ++i) {
@@ -84,38 +85,49 @@ void ExpectSamePicture(const std::vector<test::CanvasCall>& got, const std::vect
       if (dx + dy > 0) ++offByOne;
     }
   }
-  EXPECT_LE(offByOne, 4);
+  EXPECT_LE(offByOne, mostOffByOne);
 }
 
 TEST(CombinationDiagram, IsTheDiagramOfTheFactoredLoads) {
   // 多雪区域, wind with 0.35 S from the right: G + 0.35 S + W mirrored; the 未分類 load and
-  // the earthquake stay out. 0.35 × 2000 N/m = 700 N/m exactly.
-  auto g = Gable();
-  g->SetHeavySnow(true);
-  Add(*g, L::kDistributed, 1500, 0, 1000, L::kBeam, LoadCase::G);
-  Add(*g, L::kDistributed, 2000, 0, 500, L::kBeam, LoadCase::S);
-  Add(*g, L::kDistributed, -800, 0, 400, L::kLeftColumn, LoadCase::W);
-  Add(*g, L::kConcentrated, 3000, 400, 400, L::kLeftColumn, LoadCase::W);
-  Add(*g, L::kConcentrated, 5000, 250, 250, L::kBeam);
-  Add(*g, L::kConcentrated, 9000, 400, 400, L::kRightColumn, LoadCase::K);
-  g->Calculate();
-  const auto before = g->BeamMoments();
+  // the earthquake stay out. 0.35 × 2000 N/m = 700 N/m exactly. The members' self-weight,
+  // when included, is in the combination once, as in the hand design.
+  for (bool selfWeight : {false, true}) {
+    SCOPED_TRACE(selfWeight ? "with self-weight" : "without self-weight");
+    CheckSettings settings;
+    settings.selfWeight = selfWeight;
+    auto g = Gable();
+    g->SetCheckSettings(settings);
+    g->SetHeavySnow(true);
+    Add(*g, L::kDistributed, 1500, 0, 1000, L::kBeam, LoadCase::G);
+    Add(*g, L::kDistributed, 2000, 0, 500, L::kBeam, LoadCase::S);
+    Add(*g, L::kDistributed, -800, 0, 400, L::kLeftColumn, LoadCase::W);
+    Add(*g, L::kConcentrated, 3000, 400, 400, L::kLeftColumn, LoadCase::W);
+    Add(*g, L::kConcentrated, 5000, 250, 250, L::kBeam);
+    Add(*g, L::kConcentrated, 9000, 400, 400, L::kRightColumn, LoadCase::K);
+    g->Calculate();
+    const auto before = g->BeamMoments();
 
-  auto hand = Gable();
-  Add(*hand, L::kDistributed, 1500, 0, 1000, L::kBeam);
-  Add(*hand, L::kDistributed, 700, 0, 500, L::kBeam);
-  Add(*hand, L::kDistributed, 800, 0, 400, L::kRightColumn);
-  Add(*hand, L::kConcentrated, -3000, 400, 400, L::kRightColumn);
-  for (DiagramScale scale : {DiagramScale::Auto, DiagramScale::Fixed}) {
-    ExpectSamePicture(Picture(*g, "短期 暴風時 積雪 右から", scale), Picture(*hand, nullptr, scale));
+    auto hand = Gable();
+    hand->SetCheckSettings(settings);
+    Add(*hand, L::kDistributed, 1500, 0, 1000, L::kBeam);
+    Add(*hand, L::kDistributed, 700, 0, 500, L::kBeam);
+    Add(*hand, L::kDistributed, 800, 0, 400, L::kRightColumn);
+    Add(*hand, L::kConcentrated, -3000, 400, 400, L::kRightColumn);
+    for (DiagramScale scale : {DiagramScale::Auto, DiagramScale::Fixed}) {
+      // The self-weight is one more term summed in double against the hand design's single
+      // precision: a few more ordinates on a pixel's edge.
+      ExpectSamePicture(Picture(*g, "短期 暴風時 積雪 右から", scale), Picture(*hand, nullptr, scale),
+                        selfWeight ? 12 : 4);
+    }
+    // The design's own lists are those of all its loads still.
+    EXPECT_EQ(g->BeamMoments(), before);
+    // 全荷重 is the plain diagram.
+    const auto all = Picture(*g, "全荷重", DiagramScale::Auto);
+    const auto plain = Picture(*g, nullptr, DiagramScale::Auto);
+    ASSERT_EQ(all.size(), plain.size());
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(test::Describe(all[i]), test::Describe(plain[i]));
   }
-  // The design's own lists are those of all its loads still.
-  EXPECT_EQ(g->BeamMoments(), before);
-  // 全荷重 is the plain diagram.
-  const auto all = Picture(*g, "全荷重", DiagramScale::Auto);
-  const auto plain = Picture(*g, nullptr, DiagramScale::Auto);
-  ASSERT_EQ(all.size(), plain.size());
-  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(test::Describe(all[i]), test::Describe(plain[i]));
 }
 
 TEST(CombinationDiagram, PortalLongTermAndUnknownNames) {

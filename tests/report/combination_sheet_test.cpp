@@ -119,6 +119,23 @@ TEST(CombinationSheet, HandPortalRows) {
   EXPECT_EQ(loads[0].substr(loads[0].rfind(',')), ",荷重の種別");
   EXPECT_EQ(loads[1].substr(loads[1].rfind(',')), ",固定荷重 G");
   EXPECT_EQ(loads[2].substr(loads[2].rfind(',')), ",風荷重 W");
+
+  // Each load's block ends with the load alone in the lists' sign and the reactions' sense:
+  // the rows above are their sums (長期 = G; 左から = G + W).
+  const std::string closing[] = {
+      "節点モーメント (一覧の符号),左の軒,3.6,右の軒,3.6,[kN･m]\r\n支点反力,左 V,6,左 H,1.2,右 V,6,右 H,-1.2,[kN]\r\n---",
+      "節点モーメント (一覧の符号),左の軒,-15,右の軒,15,[kN･m]\r\n支点反力,左 V,-5,左 H,-5,右 V,5,右 H,-5,[kN]\r\n---",
+  };
+  std::size_t at = 0;
+  for (const std::string& c : closing) {
+    at = sheet.find(c, at);
+    EXPECT_NE(at, std::string::npos) << c;
+  }
+  // The sums are the totals.
+  const std::vector<std::string> nodes = Block(sheet, "▼節点モーメント");
+  ASSERT_GE(nodes.size(), 2u);
+  EXPECT_EQ(nodes[0], "左の隅 (梁の左端),-11.4 [kN･m]");
+  EXPECT_EQ(nodes[1], "右の隅 (梁の右端),18.6 [kN･m]");
 }
 
 // Without cases the sheet is the one every earlier version wrote: no combination blocks

@@ -89,7 +89,7 @@ TEST(Report, WholeReportWithValues) {
       kSep + "\r\n" +
       "▼梁（右）の最大モーメント\r\n2.25 [kN･m]\r\n\r\n"
       "▼梁（右）のモーメント一覧(pt/5cm)\r\n0,-1.5,2.25" + k15Breaks +
-      "▼右柱の最大モーメント\r\n4.568 [kN･m]\r\n"
+      "▼右柱の最大モーメント\r\n-4.568 [kN･m]\r\n"
       "▼右柱のモーメント一覧(pt/5cm)\r\n1,-4.5679" + k15Breaks;
   EXPECT_EQ(Body(text), expected);
 }
@@ -154,11 +154,11 @@ TEST(Report, MomentBlocksAfterCalculate) {
   f.BuildReport(true, text);
   const std::string moments = text.substr(text.rfind(kSep + "\r\n") + kSep.size() + 2);
   EXPECT_EQ(Body(moments),
-            "▼梁（右）の最大モーメント\r\n0.5 [kN･m]\r\n\r\n"
+            "▼梁（右）の最大モーメント\r\n-0.5 [kN･m]\r\n\r\n"
             "▼梁（右）のモーメント一覧(pt/5cm)\r\n-0.5,-0.5" + k15Breaks +
-            "▼右柱の最大モーメント\r\n1.5 [kN･m]\r\n"
+            "▼右柱の最大モーメント\r\n-1.5 [kN･m]\r\n"
             "▼右柱のモーメント一覧(pt/5cm)\r\n-1.5,-1.5" + k15Breaks +
-            "▼左柱の最大モーメント\r\n2 [kN･m]\r\n"
+            "▼左柱の最大モーメント\r\n-2 [kN･m]\r\n"
             "▼左柱のモーメント一覧(pt/5cm)\r\n-2,-2" + k15Breaks);
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -83,12 +84,11 @@ Frame PortalOf(const TBaseRamen& model) {
     }
     f.loads.push_back(std::move(g));
   }
-  if (model.GetCheckSettings().selfWeight) {
-    const double wb = SelfWeightOf(model.GetBeam()), wc = SelfWeightOf(model.GetColumn());
+  if (const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight()) {
     f.loads.push_back({kSelfWeightName,
-                       {UniformLoad(kLeft, 0, h, 0, -wc, Per::MemberLength),
-                        UniformLoad(kBeam, 0, l, 0, -wb, Per::MemberLength),
-                        UniformLoad(kRight, 0, h, 0, -wc, Per::MemberLength)}});
+                       {UniformLoad(kLeft, 0, h, 0, -w->column, Per::MemberLength),
+                        UniformLoad(kBeam, 0, l, 0, -w->roof, Per::MemberLength),
+                        UniformLoad(kRight, 0, h, 0, -w->column, Per::MemberLength)}});
   }
   return f;
 }
@@ -147,23 +147,18 @@ Frame GableOf(const TBaseRamen& model) {
     }
     f.loads.push_back(std::move(g));
   }
-  if (model.GetCheckSettings().selfWeight) {
-    const double wb = SelfWeightOf(model.GetBeam()), wc = SelfWeightOf(model.GetColumn());
-    // Per horizontal metre: the rafter's weight per metre of its length over cos θ.
-    const double perHorizontal = wb * rafter / (l / 2);
+  if (const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight()) {
     f.loads.push_back(
         {kSelfWeightName,
-         {UniformLoad(kLeftColumn, 0, h, 0, -wc, Per::MemberLength),
-          UniformLoad(kLeftRafter, 0, rafter, 0, -perHorizontal, Per::HorizontalProjection),
-          UniformLoad(kRightRafter, 0, rafter, 0, -perHorizontal, Per::HorizontalProjection),
-          UniformLoad(kRightColumn, 0, h, 0, -wc, Per::MemberLength)}});
+         {UniformLoad(kLeftColumn, 0, h, 0, -w->column, Per::MemberLength),
+          UniformLoad(kLeftRafter, 0, rafter, 0, -w->roof, Per::HorizontalProjection),
+          UniformLoad(kRightRafter, 0, rafter, 0, -w->roof, Per::HorizontalProjection),
+          UniformLoad(kRightColumn, 0, h, 0, -w->column, Per::MemberLength)}});
   }
   return f;
 }
 
 }  // namespace
-
-double SelfWeightOf(const Tkouzai& section) { return TableValue(section, "W") * kGravity / 1000.0; }
 
 Frame FrameOf(const TBaseRamen& model) {
   const std::string kind = model.GetKindName();

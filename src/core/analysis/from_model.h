@@ -7,11 +7,11 @@
 
 namespace fremoa::analysis {
 
-inline constexpr const char* kSelfWeightName = "自重";
-inline constexpr double kGravity = 9.80665;  // m/s², kg → N
+inline constexpr const char* kSelfWeightName = TBaseRamen::kSelfWeightName;
+inline constexpr double kGravity = TBaseRamen::kGravity;
 
-// A section's weight per metre in kN/m from the table's W [kg/m].
-double SelfWeightOf(const Tkouzai& section);
+// A section's weight per metre in kN/m from the table's W [kg/m] (TBaseRamen::SectionWeight).
+inline double SelfWeightOf(const Tkouzai& section) { return TBaseRamen::SectionWeight(section); }
 
 // Portal ("mongata_pin"): nodes A (left base), B (left knee), C (right knee), D (right
 // base); members left_column A→B, beam B→C, right_column D→C.
@@ -20,11 +20,10 @@ double SelfWeightOf(const Tkouzai& section);
 // right_column E→D.
 // One LoadGroup per load of the model, in list order and under its name; a kind the
 // frame computes nothing for gives a group without parts. When the model's check settings
-// include the self-weight, one more group, kSelfWeightName, follows: each member's weight
-// w = W·9.80665/1000 kN/m (W the table's kg/m) downward along the whole member, on a
-// gable's rafters given per horizontal metre as w/cos of the roof slope; in a column it
-// acts along the axis, so it gives axial force only. Raises std::invalid_argument for
-// another frame kind.
+// include the self-weight, one more group, kSelfWeightName, follows: the model's
+// TBaseRamen::SelfWeight(), its roof part downward per horizontal metre on the beam or both
+// rafters, each column's weight along the column's axis (axial force only). Raises
+// std::invalid_argument for another frame kind.
 Frame FrameOf(const TBaseRamen& model);
 
 }  // namespace fremoa::analysis

@@ -9,6 +9,7 @@
 // left end.
 #include "frames/mongata_pin.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,14 @@ double StiffnessRatio(const Tkouzai& beam, const Tkouzai& column, int height, in
   return Divide(Ib, Ic) * Divide(height, width);
 }
 
-LoadQuantities Quantities(const TLoadObject& load, const Tkouzai& beam, const Tkouzai& column,
+// `P` the load's size in kN (or kN/m).
+LoadQuantities Quantities(const TLoadObject& load, double P, const Tkouzai& beam, const Tkouzai& column,
                           int height, int width) {
   LoadQuantities q;
   q.h = height * 0.01;
   q.l = width * 0.01;
   q.k = StiffnessRatio(beam, column, height, width);
-  q.P = load.GetSize(0) * 0.001;
+  q.P = P;
   q.a = load.Getpoint(0) * 0.01;
   q.b = (load.GetPosition() == TLoadObject::kBeam ? q.l : q.h) - q.a;
   return q;
@@ -172,6 +174,20 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
 }
 
 void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text) {
+  LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
+}
+
+void Tmongata_pin::GetSelfWeightExpressions(std::string& text) {
+  const std::optional<SelfWeightLoad> w = SelfWeight();
+  if (!w) {
+    text.clear();
+    return;
+  }
+  const TLoadObject load = SelfWeightBeamLoad();
+  LoadExpressions(&load, w->roof, text);
+}
+
+void Tmongata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {
   if (load == nullptr) {
     const double Ib = FBeam.getState("Ix");
     const double Ic = FColumn.getState("Ix");
@@ -187,7 +203,7 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   }
   if ((kind != 0 && kind != 1) || position < 0 || position > 2) return;
 
-  const LoadQuantities q = Quantities(*load, FBeam, FColumn, FHeight, FWidth);
+  const LoadQuantities q = Quantities(*load, size, FBeam, FColumn, FHeight, FWidth);
   const std::string P = N(q.P), a = N(q.a), b = N(q.b), h = N(q.h), l = N(q.l), k = N(q.k);
   std::string t;
   if (kind == 0 && position == 0) {
@@ -314,7 +330,8 @@ struct PortalDiagram {
   }
 };
 
-PortalDiagram DiagramOf(const TLoadObject& load, double stiffnessRatio, int height, int width) {
+// `P` the load's size in kN (or kN/m).
+PortalDiagram DiagramOf(const TLoadObject& load, double P, double stiffnessRatio, int height, int width) {
   PortalDiagram d;
   const int kind = load.GetKind();
   const int position = load.GetPosition();
@@ -323,7 +340,7 @@ PortalDiagram DiagramOf(const TLoadObject& load, double stiffnessRatio, int heig
   q.h = height * 0.01;
   q.l = width * 0.01;
   q.k = stiffnessRatio;
-  q.P = load.GetSize(0) * 0.001;
+  q.P = P;
   q.a = load.Getpoint(0) * 0.01;
   q.b = (position == TLoadObject::kBeam ? q.l : q.h) - q.a;
   const double k = q.k;
@@ -385,17 +402,21 @@ class PortalField : public TBaseRamen::MomentField {
 
 std::unique_ptr<TBaseRamen::MomentField> Tmongata_pin::ExactMoments() const {
   auto field = std::make_unique<PortalField>();
-  if (FLoadCount == 0) return field;
+  const std::optional<SelfWeightLoad> w = SelfWeight();
+  if (FLoadCount == 0 && !w) return field;
   const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
-  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + 1);
   for (int n = 0; n < FLoadCount; ++n) {
-    field->diagrams.push_back(DiagramOf(*FLoads[static_cast<std::size_t>(n)], k, FHeight, FWidth));
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    field->diagrams.push_back(DiagramOf(load, load.GetSize(0) * 0.001, k, FHeight, FWidth));
   }
+  // The columns' weight gives them axial force only: the beam's weight alone bends the frame.
+  if (w) field->diagrams.push_back(DiagramOf(SelfWeightBeamLoad(), w->roof, k, FHeight, FWidth));
   return field;
 }
 
 void Tmongata_pin::Compute() {
-  if (FLoadCount == 0) return;
+  if (FLoadCount == 0 && !SelfWeight()) return;
   const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
     for (int j = 0; j < count; ++j) list[j] = ToSingle(moments->At(which, 5.0 * j));

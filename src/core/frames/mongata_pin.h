@@ -15,6 +15,7 @@ class Tmongata_pin : public TBaseRamen {
   void HeightChanged() override;
   void GetLoadExpressions(const TLoadObject* load, std::string& text) override;
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
+  void GetSelfWeightExpressions(std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
   std::unique_ptr<MomentField> ExactMoments() const override;
@@ -28,6 +29,11 @@ class Tmongata_pin : public TBaseRamen {
   void DrawFrame(Canvas& bitmap) override;
   void DrawLoad(Canvas& bitmap, int index) override;
   void DrawMoments(Canvas& bitmap) override;
+
+ private:
+  // The expression lines of a load (or of the frame constant for nullptr) whose size is
+  // `size` kN (or kN/m).
+  void LoadExpressions(const TLoadObject* load, double size, std::string& text);
 };
 
 }  // namespace fremoa

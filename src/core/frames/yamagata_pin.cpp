@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ const CaseText& FormulasOf(GableCase c) {
        "He=-(5h･k+6(2h+f))/(16α)･w･h^2", "Mb=-Ha･h-w･h^2/2", "Md=He･h",
        "Mc=Ha(h+f)+Va･l/2+w･h(h/2+f)"}};
   static const CaseText kDistLeftRoof{
-      " >>左柱の等分布荷重",
+      " >>左屋根面の等分布荷重",
       {"Va=-Ve=f(2h+f)/(2l)･w", "Ha=w･f-(8h^2(k+3)+5f(4h+f))/(16α)･f･w",
        "He=(8h^2(k+3)+5f(4h+f))/(16α)･f･w", "Mb=-Ha･h", "Md=He･h",
        "Mc=-Ha(h+f)+Va･l/2+w･f^2/2"}};
@@ -123,7 +124,7 @@ const CaseText& FormulasOf(GableCase c) {
        "He=-w･h+(5h･k+6(2h+f))/(16α)･w･h^2", "Mb=Ha･h", "Md=-He･h-w･h^2/2",
        "Mc=-He(h+f)-Ve･l/2-w･h(h/2+f)"}};
   static const CaseText kDistRightRoof{
-      " >>右柱の等分布荷重",
+      " >>右屋根面の等分布荷重",
       {"-Va=Ve=f(2h+f)/(2l)･w", "Ha=(8h^2(k+3)+5f(4h+f))/(16α)･f･w",
        "He=w･f-(8h^2(k+3)+5f(4h+f))/(16α)･f･w", "Mb=-Ha･h", "Md=He･h",
        "Mc=He(h+f)-Ve･l/2-w･f^2/2"}};
@@ -284,6 +285,20 @@ void Tyamagata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) 
 }
 
 void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text) {
+  LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
+}
+
+void Tyamagata_pin::GetSelfWeightExpressions(std::string& text) {
+  const std::optional<SelfWeightLoad> w = SelfWeight();
+  if (!w) {
+    text.clear();
+    return;
+  }
+  const TLoadObject load = SelfWeightBeamLoad();
+  LoadExpressions(&load, w->roof, text);
+}
+
+void Tyamagata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {
   // The frame constant. k is the stiffness ratio of rafter to column, (Ib/Ic)·(h/s) with
   // h the eave height and s the rafter length.
   FrameConstant fc;
@@ -310,7 +325,7 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
       text.clear();
       return;
     }
-    const double P = load->GetSize(0) * 0.001;
+    const double P = size;
     const double a = load->Getpoint(0) * 0.01;
     const double b = (static_cast<double>(FWidth) - load->Getpoint(0)) * 0.01;
     const double l = FWidth * 0.01;
@@ -645,7 +660,8 @@ void FrameConstants(const TBaseRamen& g, double& k, double& alpha) {
   alpha = h * h * (k + 3.0) + f * (3.0 * h + f);
 }
 
-GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double k, double alpha) {
+// `P` the load's size in kN (or kN/m).
+GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double P, double k, double alpha) {
   GableDiagram d;
   d.c = SelectCase(load, g.GetWidth());
   if (d.c == GableCase::Unknown || d.c == GableCase::Empty) return d;
@@ -654,7 +670,7 @@ GableDiagram DiagramOf(const TBaseRamen& g, const TLoadObject& load, double k, d
   d.W = g.GetWidth();
   d.riseM = (static_cast<double>(g.GetHeight()) - g.GetColumnLength()) * 0.01;
   const double h = d.C * 0.01, l = d.W * 0.01;
-  d.P = load.GetSize(0) * 0.001;
+  d.P = P;
   d.p = load.Getpoint(0);
   const double a = d.p * 0.01;
   const double b = (d.W - d.p) * 0.01;
@@ -712,18 +728,22 @@ class GableField : public TBaseRamen::MomentField {
 
 std::unique_ptr<TBaseRamen::MomentField> Tyamagata_pin::ExactMoments() const {
   auto field = std::make_unique<GableField>();
-  if (FLoadCount == 0) return field;
+  const std::optional<SelfWeightLoad> w = SelfWeight();
+  if (FLoadCount == 0 && !w) return field;
   double k = 0, alpha = 0;
   FrameConstants(*this, k, alpha);
-  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount));
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + 1);
   for (int n = 0; n < FLoadCount; ++n) {
-    field->diagrams.push_back(DiagramOf(*this, *FLoads[static_cast<std::size_t>(n)], k, alpha));
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    field->diagrams.push_back(DiagramOf(*this, load, load.GetSize(0) * 0.001, k, alpha));
   }
+  // The columns' weight gives them axial force only: the roof's weight alone bends the frame.
+  if (w) field->diagrams.push_back(DiagramOf(*this, SelfWeightBeamLoad(), w->roof, k, alpha));
   return field;
 }
 
 void Tyamagata_pin::Compute() {
-  if (FLoadCount == 0) return;
+  if (FLoadCount == 0 && !SelfWeight()) return;
   const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
     count = std::clamp(count, 0, which <= kListLeftBeam ? kMaxBeamPoints : kMaxColumnPoints);

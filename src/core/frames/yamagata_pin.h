@@ -16,6 +16,7 @@ class Tyamagata_pin : public TBaseRamen {
   void HeightChanged() override;
   void GetLoadExpressions(const TLoadObject* load, std::string& text) override;
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
+  void GetSelfWeightExpressions(std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
   std::unique_ptr<MomentField> ExactMoments() const override;
@@ -38,6 +39,10 @@ class Tyamagata_pin : public TBaseRamen {
   // The span the loads were last fitted to: a distributed beam load keeps covering the
   // whole span, the left half or the right half of it when the span changes.
   int FFittedWidth = 100;
+
+  // The expression lines of a load (or of the frame constant for nullptr) whose size is
+  // `size` kN (or kN/m).
+  void LoadExpressions(const TLoadObject* load, double size, std::string& text);
 };
 
 }  // namespace fremoa

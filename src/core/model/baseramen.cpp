@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/errors.h"
 
@@ -144,15 +146,54 @@ TBaseRamen::Reactions TBaseRamen::SupportReactions(const MomentField& moments) c
   r.He = thrust(kListRightColumn);
   // The vertical reactions from the moments about the left base.
   double sumFy = 0.0, momentA = 0.0;
-  for (const AppliedForce& f : AppliedForces()) {
+  const double l = FWidth * 0.01;
+  std::vector<AppliedForce> forces = AppliedForces();
+  if (const std::optional<SelfWeightLoad> w = SelfWeight()) {
+    // The roof over the whole span, each column's weight down its axis.
+    const double h = FColumnLength * 0.01;
+    forces.push_back({0.0, -w->roof * l, l / 2, h});
+    forces.push_back({0.0, -w->column * h, 0.0, h / 2});
+    forces.push_back({0.0, -w->column * h, l, h / 2});
+  }
+  for (const AppliedForce& f : forces) {
     sumFy += f.fy;
     momentA += f.x * f.fy - f.y * f.fx;
   }
-  const double l = FWidth * 0.01;
   r.Ve = l > 0.0 ? -momentA / l : 0.0;
   r.Va = -sumFy - r.Ve;
   return r;
 }
+
+double TBaseRamen::SectionWeight(const Tkouzai& section) {
+  // The table value as the table writes it: the model holds it in single precision.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(section.getState("W")));
+  return std::strtod(text, nullptr) * kGravity / 1000.0;
+}
+
+std::optional<TBaseRamen::SelfWeightLoad> TBaseRamen::SelfWeight() const {
+  if (!FCheckSettings.selfWeight || !HasSections()) return std::nullopt;
+  SelfWeightLoad w;
+  w.beam = SectionWeight(FBeam);
+  w.column = SectionWeight(FColumn);
+  // A rafter's length over its run (1 for the portal's level beam, whose rise is 0).
+  const double run = FWidth * 0.005;
+  const double rise = (static_cast<double>(FHeight) - FColumnLength) * 0.01;
+  w.roof = run > 0.0 && rise != 0.0 ? w.beam * (std::hypot(run, rise) / run) : w.beam;
+  return w;
+}
+
+TLoadObject TBaseRamen::SelfWeightBeamLoad() const {
+  std::string line;
+  const SelfWeightLoad w = SelfWeight().value_or(SelfWeightLoad{});
+  MakeLoadLine(kSelfWeightName, TLoadObject::kDistributed, {static_cast<int>(std::lround(w.roof * 1000.0))},
+               {0, FWidth}, TLoadObject::kBeam, line);
+  TLoadObject load;
+  load.SetStrings(line);
+  return load;
+}
+
+void TBaseRamen::GetSelfWeightExpressions(std::string& text) { text.clear(); }
 
 void TBaseRamen::SetHeight(int v) {
   if (v < kMinLength || v > kMaxHeight) return;

@@ -20,6 +20,9 @@ namespace fremoa {
 
 class Canvas;
 struct DesignResult;
+namespace analysis {
+struct DesignStates;
+}
 
 // What the section check is told beyond the frame itself. Members by name: "left_column",
 // "right_column", and "beam" (portal) or "left_rafter" and "right_rafter" (gable).
@@ -144,6 +147,32 @@ class TBaseRamen {
   Reactions SupportReactions() const;
   Reactions SupportReactions(const MomentField& moments) const;
 
+  // ---- the members' self-weight -----------------------------------------------------
+  // With 部材の自重を含める on, the members' weight is one more load of the frame, a
+  // 固定荷重 (G) named kSelfWeightName. It is none of the model's loads and is never saved
+  // as one. The beam's (or both rafters') weight acts downward over the whole span, taken
+  // per horizontal metre (on a rafter its weight per metre over cos θ); each column's weight
+  // acts along its axis, so it gives the column axial force only. The frame types' formulas
+  // and the member-force analysis both take it from here.
+  static constexpr const char* kSelfWeightName = "自重";
+  static constexpr double kGravity = 9.80665;  // m/s², kg → N
+  struct SelfWeightLoad {
+    double beam = 0;    // kN per metre of the beam or rafter: the table's W [kg/m]·g/1000
+    double roof = 0;    // kN per horizontal metre over the whole span
+    double column = 0;  // kN per metre of each column
+  };
+  // Nothing when the check settings leave the self-weight out or a section is not set.
+  std::optional<SelfWeightLoad> SelfWeight() const;
+  // A section's weight in kN/m from the table's W [kg/m].
+  static double SectionWeight(const Tkouzai& section);
+  // The beam part as a load of the model's own form, for the formulas: a uniform beam load
+  // over the whole span named kSelfWeightName. Its size field (whole N/m) is not its size:
+  // the frame types take SelfWeight()->roof.
+  TLoadObject SelfWeightBeamLoad() const;
+  // The expression lines of the self-weight's formulas (those of SelfWeightBeamLoad()) with
+  // w = SelfWeight()->roof; empty for a frame type without formulas or without self-weight.
+  virtual void GetSelfWeightExpressions(std::string& text);
+
   // ---- shared behaviour ------------------------------------------------------------
   // Fits every load's points to the geometry; frame types run this first, then their rules.
   virtual void ClampLoads();
@@ -267,8 +296,11 @@ class TBaseRamen {
   bool FHeavySnow = false;
   CheckSettings FCheckSettings;
 
-  void AppendSummaryBlocks(std::string& report, const MomentField& moments,
-                           const Extreme* largest, const DesignResult* result = nullptr) const;
+  // `states` the sheet's design states, or null with `unanalysed` saying why there are none;
+  // `result` the calculation they come from, when one was made before the sheet.
+  void AppendSummaryBlocks(std::string& report, const MomentField& moments, const Extreme* largest,
+                           const analysis::DesignStates* states, const std::string& unanalysed,
+                           const DesignResult* result) const;
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
   std::vector<std::string> FExtensionLines;

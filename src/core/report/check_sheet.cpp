@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "analysis/design_states.h"
-#include "analysis/from_model.h"
+#include "analysis/list_sign.h"
 #include "model/baseramen.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
@@ -331,7 +332,24 @@ std::string CheckSummaryLine(const check::FrameCheck& c) {
   return line;
 }
 
-void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& out) {
+namespace {
+
+// The member's check as the sheet prints it: its moments in the lists' sign (`sign` 1 or
+// -1, analysis::ListSignMoment of 1); the check itself works in the analysis's sign.
+check::MemberCheck InListSign(const check::MemberCheck& m, double sign) {
+  check::MemberCheck printed = m;
+  for (check::RatioAt* r : {&printed.axialBending, &printed.bendingLessAxial, &printed.shear, &printed.governing}) {
+    r->M_kNm *= sign;
+  }
+  printed.weakestSegment.Mstart_kNm *= sign;
+  printed.weakestSegment.Mend_kNm *= sign;
+  return printed;
+}
+
+}  // namespace
+
+void AppendCheckBlock(const check::FrameCheck& c, const analysis::Frame& frame, bool selfWeight,
+                      std::string& out) {
   Line(out, "▼断面検定");
   Line(out, "許容応力度は長期の値を示します。短期の状態はその 1.5 倍で検定します。E＝205000" +
                 std::string(kStress));
@@ -348,8 +366,9 @@ void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& 
   Line(out, "仮定: 柱は柱頭で構面外に支持されているものとし、二次の効果 (P-Δ) は考えません。");
   Line(out, "既定値: lb は部材の長さ、柱の lk_x は K･h、lk_y は柱の高さ、梁の lk_x は部材の長さ、lk_y は lb です。");
   Line(out, kSeparator);
-  for (const check::MemberCheck& m : c.members) {
-    MemberBlock(out, c, m);
+  for (std::size_t k = 0; k < c.members.size(); ++k) {
+    const double sign = k < frame.members.size() ? analysis::ListSignMoment(frame, k, 1.0) : 1.0;
+    MemberBlock(out, c, InListSign(c.members[k], sign));
     Line(out, kSeparator);
   }
   Line(out, CheckSummaryLine(c));
@@ -359,7 +378,8 @@ void AppendCheckBlock(const check::FrameCheck& c, bool selfWeight, std::string& 
 void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis::DesignStates* given) {
   try {
     const analysis::DesignStates states = given ? analysis::DesignStates{} : analysis::AnalyseStates(model);
-    AppendCheckBlock(check::CheckFrame(model, given ? *given : states), model.GetCheckSettings().selfWeight, out);
+    const analysis::DesignStates& used = given ? *given : states;
+    AppendCheckBlock(check::CheckFrame(model, used), used.frame, model.GetCheckSettings().selfWeight, out);
   } catch (const std::invalid_argument& e) {
     Line(out, "▼断面検定");
     Line(out, std::string("（断面検定ができません: ") + e.what() + "）");
@@ -368,11 +388,10 @@ void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis:
 }
 
 std::string SelfWeightListLine(const TBaseRamen& model) {
-  if (!model.GetCheckSettings().selfWeight) return std::string();
-  const double wb = analysis::SelfWeightOf(model.GetBeam());
-  const double wc = analysis::SelfWeightOf(model.GetColumn());
-  return std::string(analysis::kSelfWeightName) + ",部材の自重 (固定荷重),全部材,梁 " + Fmt3(wb) +
-         " [kN/m] 柱 " + Fmt3(wc) + " [kN/m],0,部材の全長,下向き (柱は軸方向力のみ)";
+  const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight();
+  if (!w) return std::string();
+  return std::string(TBaseRamen::kSelfWeightName) + ",部材の自重 (固定荷重),全部材,梁 " + Fmt3(w->beam) +
+         " [kN/m] 柱 " + Fmt3(w->column) + " [kN/m],0,部材の全長,下向き (柱は軸方向力のみ)";
 }
 
 }  // namespace fremoa

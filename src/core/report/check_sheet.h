@@ -22,8 +22,10 @@ std::string RatioText(double ratio);
 // "断面検定: 未分類の荷重があります（最大検定比 0.24 梁 長期）".
 std::string CheckSummaryLine(const check::FrameCheck& check);
 
-// The block for a check already made.
-void AppendCheckBlock(const check::FrameCheck& check, bool selfWeight, std::string& out);
+// The block for a check already made of `frame`'s states; moments printed in the lists'
+// sign (analysis::ListSignMoment).
+void AppendCheckBlock(const check::FrameCheck& check, const analysis::Frame& frame, bool selfWeight,
+                      std::string& out);
 
 // Checks the model's design states (analysed here when `states` is null) and appends the
 // block; a frame the analysis refuses gets one line saying so.

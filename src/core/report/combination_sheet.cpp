@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/list_sign.h"
 #include "platform/numfmt.h"
 #include "report/member_names.h"
 
@@ -15,13 +16,6 @@ constexpr const char* kCrLf = "\r\n";
 
 bool IsBeam(std::string_view member) {
   return member == "beam" || member == "left_rafter" || member == "right_rafter";
-}
-
-// The analysis counts M positive with the fibre on the right of the walk from the
-// member's first node in tension: a beam's or rafter's lower fibre (all run left to
-// right), a column's +x fibre (both run upward). The sheet counts a beam's upper fibre.
-double SheetMoment(const analysis::Frame& frame, std::size_t member, double m) {
-  return IsBeam(frame.members[member].name) ? -m : m;
 }
 
 int MemberNamed(const analysis::Frame& frame, std::string_view name) {
@@ -71,13 +65,13 @@ void AppendTable(const analysis::DesignStates& s, std::string& out) {
     for (const Joint& j : joints) {
       const auto& pts = r.members.at(static_cast<std::size_t>(j.member));
       const double m = j.atEnd ? pts.back().M : pts.front().M;
-      out += "," + Fmt3(SheetMoment(frame, static_cast<std::size_t>(j.member), m));
+      out += "," + Fmt3(analysis::ListSignMoment(frame, static_cast<std::size_t>(j.member), m));
     }
     double deflection = 0, sway = 0;
     for (std::size_t k = 0; k < frame.members.size() && k < r.members.size(); ++k) {
       double largest = 0;
       for (const analysis::PointResult& p : r.members[k]) {
-        KeepLarger(largest, SheetMoment(frame, k, p.M));
+        KeepLarger(largest, analysis::ListSignMoment(frame, k, p.M));
         if (IsBeam(frame.members[k].name)) KeepLarger(deflection, p.uy);
       }
       // A column's top is its `to` node; its displacement is the last point's.
@@ -125,7 +119,7 @@ void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
       for (const analysis::DesignState& state : s.states) {
         if (state.isTotal || state.longTerm != longTerm || k >= state.result.members.size()) continue;
         for (const analysis::PointResult& p : state.result.members[k]) {
-          m.Take(SheetMoment(frame, k, p.M), state.name);
+          m.Take(analysis::ListSignMoment(frame, k, p.M), state.name);
           n.Take(p.N, state.name);
           q.Take(p.Q, state.name);
         }
@@ -144,7 +138,38 @@ void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
   out += kCrLf;
 }
 
+// A member's moment at its start or end, in the lists' sign.
+double EndMoment(const analysis::Frame& frame, const analysis::Result& r, int member, bool atEnd) {
+  const auto& pts = r.members.at(static_cast<std::size_t>(member));
+  if (pts.empty()) return 0.0;
+  return analysis::ListSignMoment(frame, static_cast<std::size_t>(member), atEnd ? pts.back().M : pts.front().M);
+}
+
 }  // namespace
+
+KneeMoments KneesOf(const analysis::Frame& frame, const analysis::Result& result) {
+  KneeMoments k;
+  const std::vector<Joint> joints = JointsOf(frame);
+  k.gable = joints.size() == 3;
+  if (joints.size() < 2) return k;
+  k.left = EndMoment(frame, result, joints.front().member, joints.front().atEnd);
+  k.right = EndMoment(frame, result, joints.back().member, joints.back().atEnd);
+  if (k.gable) k.ridge = EndMoment(frame, result, joints[1].member, joints[1].atEnd);
+  return k;
+}
+
+std::string LoadTotalLines(const analysis::Frame& frame, const analysis::Result& result) {
+  const KneeMoments k = KneesOf(frame, result);
+  std::string out = "節点モーメント (一覧の符号),左の軒," + Fmt3(k.left) + ",右の軒," + Fmt3(k.right);
+  if (k.gable) out += ",棟," + Fmt3(k.ridge);
+  out += ",[kN･m]";
+  out += kCrLf;
+  const analysis::Reactions& x = result.reactions;
+  out += "支点反力,左 V," + Fmt3(x.leftV) + ",左 H," + Fmt3(x.leftH) + ",右 V," + Fmt3(x.rightV) + ",右 H," +
+         Fmt3(x.rightH) + ",[kN]";
+  out += kCrLf;
+  return out;
+}
 
 void AppendCombinationBlocks(const analysis::DesignStates& states, std::string& out) {
   bool any = false;

@@ -701,22 +701,34 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
   // The node values are linear in the loads too, so they are summed exactly; a member's
   // largest value is read off the summed lists.
   DiagramLabels labels;
-  for (const CombinationTerm& t : TermsOf(combination, model)) {
+  // One load alone (the members' self-weight alone for nullptr), added in with `factor`.
+  const auto add = [&](const TLoadObject* load, double factor) {
     frame.LoadFromLines(lines);
     frame.ClearLoads();
-    TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetLoad(t.load)) : model.GetLoad(t.load);
-    frame.AddLoad(load);
+    CheckSettings settings = frame.GetCheckSettings();
+    settings.selfWeight = load == nullptr;
+    frame.SetCheckSettings(settings);
+    if (load) {
+      TLoadObject copy = *load;
+      frame.AddLoad(copy);
+    }
     frame.Calculate();
     const Lists one = frame.Read();
     for (std::size_t l = 0; l < one.size(); ++l) {
       sum[l].resize(one[l].size(), 0.0);
-      for (std::size_t i = 0; i < one[l].size(); ++i) sum[l][i] += t.factor * one[l][i];
+      for (std::size_t i = 0; i < one[l].size(); ++i) sum[l][i] += factor * one[l][i];
     }
     const DiagramLabels nodes = ExactDiagramLabels(frame);
-    labels.leftKnee += t.factor * nodes.leftKnee;
-    labels.rightKnee += t.factor * nodes.rightKnee;
-    labels.ridge += t.factor * nodes.ridge;
+    labels.leftKnee += factor * nodes.leftKnee;
+    labels.rightKnee += factor * nodes.rightKnee;
+    labels.ridge += factor * nodes.ridge;
+  };
+  for (const CombinationTerm& t : TermsOf(combination, model)) {
+    const TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetLoad(t.load)) : model.GetLoad(t.load);
+    add(&load, t.factor);
   }
+  // The self-weight is permanent: in every combination once, as a 固定荷重 of factor 1.
+  if (model.SelfWeight()) add(nullptr, 1.0);
   frame.LoadFromLines(lines);
   frame.Calculate();  // the point counts of the frame
   frame.Set(sum);

@@ -92,7 +92,7 @@ void AppendMomentBlock(std::string& out, const float* list, int count, double la
   if (!any) return;
   out += maxHeading;
   out += kCrLf;
-  out += Fmt3(std::fabs(largest));
+  out += Fmt3(largest);
   out += kMomentUnit;
   out += kCrLf;
   if (extraBreak) out += kCrLf;
@@ -110,28 +110,47 @@ int UsedEntries(const std::array<float, N>&, int points) {
   return std::clamp(points, 0, static_cast<int>(N));
 }
 
-// The member forces and deflections of all loads together, after the node moments. The
-// states (全荷重 and the combinations) are analysed here once for the whole sheet; none
-// when the frame cannot be analysed.
-const analysis::DesignStates* AppendAnalysisBlocks(const TBaseRamen& model, std::string& report,
-                                                   const DesignResult* result,
-                                                   std::optional<analysis::DesignStates>& own) {
-  const analysis::DesignStates* states = nullptr;
-  try {
-    if (result && !result->states) throw std::invalid_argument(result->refusal);
-    if (result) {
-      states = &*result->states;
-    } else {
-      own = analysis::AnalyseStates(model);
-      states = &*own;
-    }
+// The member forces and deflections of all loads together, after the node moments, from
+// the sheet's states; when the frame could not be analysed, why.
+void AppendAnalysisBlocks(const analysis::DesignStates* states, const std::string& unanalysed,
+                          std::string& report) {
+  if (states) {
     AppendForceBlocks(*states, report);
-  } catch (const std::invalid_argument& e) {
-    states = nullptr;
-    report += std::string("（軸方向力・せん断力とたわみを計算できません: ") + e.what() + "）" + kCrLf;
+  } else {
+    report += "（軸方向力・せん断力とたわみを計算できません: " + unanalysed + "）" + kCrLf;
   }
   report += kCrLf;
-  return states;
+}
+
+// Each load group of the analysed frame (the model's loads in order, then the self-weight)
+// solved alone: what each load's block ends with.
+std::vector<analysis::Result> LoadResults(const analysis::Frame& frame) {
+  const analysis::Solver solver(frame);
+  std::vector<analysis::Result> out;
+  out.reserve(frame.loads.size());
+  for (const analysis::LoadGroup& g : frame.loads) out.push_back(solver.Solve(g));
+  return out;
+}
+
+// The self-weight's own lines in its block, after the title: the roof's w per horizontal
+// metre and where it comes from, and the columns' weight as axial force only.
+std::string SelfWeightLines(const TBaseRamen& model, const TBaseRamen::SelfWeightLoad& w) {
+  const double W = model.GetBeam().getState("W");  // kg/m, as the table gives it
+  std::string out;
+  const double run = model.GetWidth() * 0.005;
+  const double rise = (model.GetHeight() - model.GetColumnLength()) * 0.01;
+  if (rise == 0.0) {
+    out += "梁の自重 w＝W･g/1000＝" + Fmt2(W) + "×9.80665/1000＝" + Fmt4(w.roof) + " [kN/m]";
+  } else {
+    out += "屋根の自重 (水平投影の長さあたり) w＝W･g/1000/cosθ＝" + Fmt2(W) + "×9.80665/1000×" +
+           Fmt4(std::hypot(run, rise)) + "/" + Fmt4(run) + "＝" + Fmt4(w.roof) + " [kN/m]";
+  }
+  out += kCrLf;
+  const double h = model.GetColumnLength() * 0.01;
+  out += "柱の自重 " + Fmt4(w.column) + " [kN/m] は柱の軸方向力だけとなり、曲げモーメントを生じません。各柱脚の V に " +
+         Fmt4(w.column) + "×" + Fmt4(h) + "＝" + Fmt3(w.column * h) + " [kN] が加わります (下の支点反力に含みます)。";
+  out += kCrLf;
+  return out;
 }
 
 const char* KindWord(const TLoadObject& load) {
@@ -249,8 +268,57 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text, const DesignRes
   if (!block(nullptr)) return;
   report += kCrLf;
   line(kSeparator);
+
+  // The states of the whole sheet (全荷重 and the combinations), analysed once: each load's
+  // closing lines, the node moments, reactions, forces, combinations and the check all take
+  // their numbers from them. None when the frame cannot be analysed.
+  // A calculation already made (the window's) gives them; else they are analysed here.
+  std::optional<analysis::DesignStates> own;
+  const analysis::DesignStates* states = nullptr;
+  std::string unanalysed;
+  std::vector<analysis::Result> loadResults;
+  try {
+    if (result) {
+      if (!result->states) throw std::invalid_argument(result->refusal);
+      states = &*result->states;
+    } else {
+      own = analysis::AnalyseStates(*this);
+      states = &*own;
+    }
+    loadResults = LoadResults(states->frame);
+  } catch (const std::invalid_argument& e) {
+    states = nullptr;
+    loadResults.clear();
+    unanalysed = e.what();
+  }
+  const auto closing = [&](std::size_t group) {
+    if (states && group < loadResults.size()) report += LoadTotalLines(states->frame, loadResults[group]);
+  };
   for (int i = 0; i < FLoadCount; ++i) {
     if (!block(&LoadAt(i))) return;
+    closing(static_cast<std::size_t>(i));
+    line(kSeparator);
+  }
+  // The members' self-weight: the formulas of a load on the whole beam (or roof), the weight
+  // it is made of, and the columns' share.
+  if (const std::optional<SelfWeightLoad> w = SelfWeight()) {
+    const TLoadObject load = SelfWeightBeamLoad();
+    expressions.clear();
+    formulas.clear();
+    GetSelfWeightExpressions(expressions);
+    if (!expressions.empty()) GetLoadFormulas(&load, formulas);
+    std::string body;
+    if (!AppendSubstituted(body, formulas, ReplacementLines(expressions, WithValues))) return;
+    // The title line first, then what w is.
+    const std::size_t title = body.find(kCrLf);
+    if (title == std::string::npos) {
+      line(std::string("荷重名：") + kSelfWeightName);
+    } else {
+      report.append(body, 0, title + 2);
+    }
+    report += SelfWeightLines(*this, *w);
+    if (title != std::string::npos) report.append(body, title + 2, std::string::npos);
+    closing(static_cast<std::size_t>(FLoadCount));
     line(kSeparator);
   }
 
@@ -271,15 +339,16 @@ void TBaseRamen::BuildReport(bool WithValues, std::string& text, const DesignRes
                     UsedEntries(FLeftColumnMoments, FColumnPoints), largest[kListLeftColumn].value,
                     "▼左柱の最大モーメント", "▼左柱のモーメント一覧(pt/5cm)", false);
 
-  AppendSummaryBlocks(report, *moments, largest, result);
+  AppendSummaryBlocks(report, *moments, largest, states, unanalysed, result);
 
   text = std::move(report);
 }
 
 // The blocks that close the sheet: the loads as entered, the node moments and each
 // member's largest moment, the reactions, and the sign conventions and assumptions.
-void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& moments,
-                                     const Extreme* largest, const DesignResult* result) const {
+void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& moments, const Extreme* largest,
+                                     const analysis::DesignStates* states, const std::string& unanalysed,
+                                     const DesignResult* result) const {
   const auto line = [&report](const std::string& s) {
     report += s;
     report += kCrLf;
@@ -301,13 +370,23 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
 
   line("▼節点モーメント");
   const bool gable = !ListMemberName(kListLeftBeam).empty();
-  if (gable) {
-    line("左の軒 (左梁の軒の端)," + kn(moments.At(kListLeftBeam, 0.0)) + kMomentUnit);
-    line("棟," + kn(moments.At(kListLeftBeam, FBeamLength)) + kMomentUnit);
-    line("右の軒 (右梁の軒の端)," + kn(moments.At(kListBeam, FBeamLength)) + kMomentUnit);
+  // From the sheet's analysis of all loads (the sum of each load's closing lines); from the
+  // lists' formulas when the frame could not be analysed.
+  KneeMoments knees;
+  if (states) {
+    knees = KneesOf(states->frame, states->states.front().result);
   } else {
-    line("左の隅 (梁の左端)," + kn(moments.At(kListBeam, 0.0)) + kMomentUnit);
-    line("右の隅 (梁の右端)," + kn(moments.At(kListBeam, FBeamLength)) + kMomentUnit);
+    knees.left = moments.At(gable ? kListLeftBeam : kListBeam, 0.0);
+    knees.ridge = moments.At(kListLeftBeam, FBeamLength);
+    knees.right = moments.At(kListBeam, FBeamLength);
+  }
+  if (gable) {
+    line("左の軒 (左梁の軒の端)," + kn(knees.left) + kMomentUnit);
+    line("棟," + kn(knees.ridge) + kMomentUnit);
+    line("右の軒 (右梁の軒の端)," + kn(knees.right) + kMomentUnit);
+  } else {
+    line("左の隅 (梁の左端)," + kn(knees.left) + kMomentUnit);
+    line("右の隅 (梁の右端)," + kn(knees.right) + kMomentUnit);
   }
   for (int list : {kListLeftColumn, kListLeftBeam, kListBeam, kListRightColumn}) {
     const std::string name = ListMemberName(list);
@@ -317,10 +396,15 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   }
   line("");
 
-  std::optional<analysis::DesignStates> own;
-  const analysis::DesignStates* states = AppendAnalysisBlocks(*this, report, result, own);
+  AppendAnalysisBlocks(states, unanalysed, report);
 
-  const Reactions r = SupportReactions(moments);
+  Reactions r;
+  if (states) {
+    const analysis::Reactions& x = states->states.front().result.reactions;
+    r = {x.leftV, x.leftH, x.rightV, x.rightH};
+  } else {
+    r = SupportReactions(moments);
+  }
   line("▼支点反力 (全荷重の合計。V は上向き、H は +x 向き (右向き) を正とします)");
   line("左の支点 V," + kn(r.Va) + " [kN]");
   line("左の支点 H," + kn(r.Ha) + " [kN]");
@@ -331,15 +415,18 @@ void TBaseRamen::AppendSummaryBlocks(std::string& report, const MomentField& mom
   if (states) AppendCombinationBlocks(*states, report);
 
   line("▼符号と仮定");
-  line("モーメントの符号：梁は上側、柱は右側 (+x 側) が引張りとなるとき正です (一覧・節点モーメントとも)。");
+  line("モーメントの符号：梁は上側、柱は右側 (+x 側) が引張りとなるとき正です。この計算書のモーメント "
+       "(一覧、最大モーメント、節点モーメント、各荷重の節点モーメント、荷重の組合せ、断面検定) はすべてこの符号によります。");
   for (const std::string& s : ConventionLines()) line(s);
-  line("計算式の各荷重の反力は、その式の記号の向きによります。上の「支点反力」だけが上の向きで揃えてあります。");
+  line("荷重の計算の式の値 (Ｍb、Ｈa など) は、その式の記号の向きによります。各荷重の最後の 2 行 "
+       "(節点モーメント、支点反力) は上の符号と「支点反力」の向きによるもので、すべての荷重の和が"
+       "「節点モーメント」と「支点反力」の値です。");
   line("仮定：柱脚はピン、微小変形、部材の軸方向変形とせん断変形は無視します。");
   line("");
 
   // The states of the sheet's forces, analysed once above.
-  if (result && result->check) {
-    AppendCheckBlock(*result->check, GetCheckSettings().selfWeight, report);
+  if (result && result->check && states) {
+    AppendCheckBlock(*result->check, states->frame, GetCheckSettings().selfWeight, report);
   } else {
     AppendCheckBlock(*this, report, states);
   }

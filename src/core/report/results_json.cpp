@@ -7,6 +7,7 @@
 
 #include "model/loadcase.h"
 #include "analysis/design_states.h"
+#include "analysis/list_sign.h"
 #include "check/frame_check.h"
 #include "model/loadobject.h"
 #include "platform/numfmt.h"
@@ -30,7 +31,7 @@ Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
       auto& fields = point.get_ref<Json::object_t&>();
       fields.reserve(6);
       fields.emplace_back("s", Round6(p.s));
-      fields.emplace_back("M", Round6(p.M));
+      fields.emplace_back("M", Round6(analysis::ListSignMoment(frame, k, p.M)));
       fields.emplace_back("N", Round6(p.N));
       fields.emplace_back("Q", Round6(p.Q));
       fields.emplace_back("ux", Round6(p.ux));
@@ -101,6 +102,18 @@ Json ChecksJson(const check::FrameCheck& c) {
 }
 
 
+// The sign of every quantity of "results", in words.
+Json ConventionsJson() {
+  return Json{
+      {"M", "梁・屋根梁は上側、柱は右側 (+x 側) が引張りとなるとき正 (計算書のモーメントと同じ符号)"},
+      {"N", "引張を正"},
+      {"Q", "Q＝dM'/ds。M' は部材を始点 (from) から終点 (to) へ見て右側が引張りとなるとき正 "
+            "(柱では M と同じ、梁・屋根梁では M の符号を逆にしたもの)"},
+      {"ux", "水平変位 [mm]、+x (右向き) を正"},
+      {"uy", "鉛直変位 [mm]、上向きを正"},
+      {"reactions", "支点が骨組に及ぼす力 [kN]。V は上向き、H は +x 向き (右向き) を正"}};
+}
+
 Json StateJson(const analysis::Frame& frame, const analysis::DesignState& state) {
   Json j = ResultJson(frame, state.result);
   if (state.isTotal) return j;
@@ -148,6 +161,7 @@ std::string Document(const TBaseRamen& model, const analysis::DesignStates& stat
   }
   Json doc{{"frame", frame.kind},
            {"units", {{"length", "m"}, {"force", "kN"}, {"moment", "kN·m"}, {"displacement", "mm"}}},
+           {"conventions", ConventionsJson()},
            {"E_kN_per_mm2", static_cast<int>(analysis::kYoungKNPerMm2)},
            {"nodes", std::move(nodes)},
            {"members", std::move(members)},

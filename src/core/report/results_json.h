@@ -7,10 +7,11 @@
 // loads together), then every load combination and direction, named as on the sheet,
 // with its non-zero "factors" ({"G": 1, "P": 1, "S": 0.35, "W": 1}), "patterns" (only for
 // a combination formed per pattern: the cases whose pattern selects it, {"S": 2}; absent
-// otherwise) and "mirrored" (its W and K loads taken as their mirror images). Each entry holds the
-// reactions and, at every point of every member, s, M, N, Q, ux, uy (see
-// analysis/frame_analysis.h for units and signs); all entries have the same points.
-// Then "checks", each member's section check (check/frame_check.h).
+// otherwise) and "mirrored" (its W and K loads taken as their mirror images). Each entry
+// holds the reactions and, at every point of every member, s, M, N, Q, ux, uy (units and
+// signs as analysis/frame_analysis.h gives them, except M: in the sheet's sign,
+// analysis::ListSignMoment); "conventions" says each sign in words, and all entries have
+// the same points. Then "checks", each member's section check (check/frame_check.h).
 #pragma once
 
 #include <string>

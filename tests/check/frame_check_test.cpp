@@ -307,8 +307,10 @@ TEST(FrameCheck, BottomFlangeSpacingUnderUplift) {
     g->SetCheckSettings(s);
     return g;
   };
+  const std::unique_ptr<Tyamagata_pin> model = make(610.0);
+  const analysis::Frame frame = analysis::AnalyseStates(*model).frame;
   const FrameCheck bothTop = Check(*make(std::nullopt));
-  const FrameCheck braced = Check(*make(610.0));
+  const FrameCheck braced = Check(*model);
   ASSERT_EQ(braced.states, bothTop.states);
   for (const char* name : {"left_rafter", "right_rafter"}) {
     SCOPED_TRACE(name);
@@ -337,7 +339,7 @@ TEST(FrameCheck, BottomFlangeSpacingUnderUplift) {
   EXPECT_EQ(Member(braced, "left_column").lbBottom_cm, 0);
   // The sheet gives both spacings and says which flange the ratio line's fb is of.
   std::string sheet;
-  AppendCheckBlock(braced, false, sheet);
+  AppendCheckBlock(braced, frame, false, sheet);
   for (const char* part : {"▼lb (上フランジの横補剛間隔)\r\n150 [cm] (指定値)、区間数 5\r\n",
                            "▼下フランジ lb (下フランジの横補剛間隔。下フランジが圧縮となる区間に用います)\r\n"
                            "610 [cm] (指定値)、区間数 1\r\n",
@@ -346,7 +348,7 @@ TEST(FrameCheck, BottomFlangeSpacingUnderUplift) {
     EXPECT_NE(sheet.find(part), std::string::npos) << part;
   }
   std::string plain;
-  AppendCheckBlock(bothTop, false, plain);
+  AppendCheckBlock(bothTop, frame, false, plain);
   EXPECT_EQ(plain.find("下フランジ lb"), std::string::npos);
 }
 

@@ -236,9 +236,9 @@ TEST(CheckSheet, UnclassifiedLoadBesideClassifiedOnes) {
   const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  EXPECT_TRUE(has(counted, "ホイスト,集中荷重,梁,20.000 [kN],3.000,3.000,下向き,積載荷重 P2"));
-  EXPECT_TRUE(has(counted, "屋根,等分布荷重,梁,1.000 [kN/m],0.000,6.000,下向き,固定荷重 G"));
-  EXPECT_TRUE(has(left, "ホイスト,集中荷重,梁,20.000 [kN],3.000,3.000,下向き,未分類"));
+  EXPECT_TRUE(has(counted, "ホイスト,集中荷重,梁,20 [kN],3,3,下向き,積載荷重 P2"));
+  EXPECT_TRUE(has(counted, "屋根,等分布荷重,梁,1 [kN/m],0,6,下向き,固定荷重 G"));
+  EXPECT_TRUE(has(left, "ホイスト,集中荷重,梁,20 [kN],3,3,下向き,未分類"));
 }
 
 TEST(CheckSheet, SectionOutsideTheCheckAndTheWholeSheet) {

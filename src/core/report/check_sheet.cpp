@@ -84,10 +84,11 @@ void FbLines(std::string& out, const check::MemberCheck& m, const check::RatioAt
   const check::CheckSection& s = m.section;
   std::string where = "fb の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
                       SheetMemberStart(m.member) + "から)";
-  // A beam's or rafter's moment is positive sagging in the analysis: the sign says which
-  // flange is compressed, and with a bottom spacing of its own, which lb the segment has.
+  // The moment comes in the lists' sign (a beam's or rafter's positive with its top fibre in
+  // tension): the sign says which flange is compressed, and with a bottom spacing of its
+  // own, which lb the segment has.
   if (m.role == check::MemberRole::kBeam && r.M_kNm != 0.0) {
-    where += r.M_kNm < 0.0 ? ",下フランジが圧縮" : ",上フランジが圧縮";
+    where += r.M_kNm > 0.0 ? ",下フランジが圧縮" : ",上フランジが圧縮";
   }
   Line(out, where + ",lb＝" + Cm(b.lb_mm / 10));
   Line(out, "区間の端のＭ＝" + V(seg.Mstart_kNm) + "、" + V(seg.Mend_kNm) + " [kN･m]、区間内の最大|Ｍ|＝" +
@@ -340,6 +341,8 @@ check::MemberCheck InListSign(const check::MemberCheck& m, double sign) {
   check::MemberCheck printed = m;
   for (check::RatioAt* r : {&printed.axialBending, &printed.bendingLessAxial, &printed.shear, &printed.governing}) {
     r->M_kNm *= sign;
+    r->segment.Mstart_kNm *= sign;
+    r->segment.Mend_kNm *= sign;
   }
   printed.weakestSegment.Mstart_kNm *= sign;
   printed.weakestSegment.Mend_kNm *= sign;

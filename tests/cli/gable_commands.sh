@@ -18,9 +18,9 @@ expect_in_report() {
   local want=$1
   grep -qxF -- "$want" <<<"${report//$'\r'/}" || fail "report: no line '$want'"
 }
-# The frame constant: k = (Ib/Ic)*(h/s) with the eave height over the rafter length.
+# The frame constant: k = (Ib/Ic)*(h/s) with the eave height over the rafter's true length.
 expect_in_report "k=(Ib/Ic)*(h/s)"
-expect_in_report "1.113"
+expect_in_report "1.112"
 expect_in_report "6.18,m"
 # One block per load, titled by its case.
 expect_in_report "荷重名：固定荷重 >>梁の等分布荷重"
@@ -38,7 +38,7 @@ for heading in "▼梁（右）の最大モーメント" "▼左梁の最大モ�
 done
 
 expressions=$("$FREMOA" report --expressions "$FIXTURE" 2>&1) || fail "report --expressions failed: $expressions"
-grep -qF "=7209.26/4715.63*(450/618)" <<<"$expressions" || fail "report --expressions: no k line"
+grep -qF "=7209.26/4715.63*(450/618.4658)" <<<"$expressions" || fail "report --expressions: no k line"
 
 # ---- csv: the report's text in code page 932 ------------------------------------------
 "$FREMOA" report --encoding cp932 "$FIXTURE" >"$WORK/report.txt" || fail "report --encoding cp932 failed"

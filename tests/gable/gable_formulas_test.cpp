@@ -45,9 +45,10 @@ int MarkerCount(const std::string& formulas) {
 TEST(GableFormulas, FrameConstant) {
   auto g = MakeGable(1000, 300, 400, 2000, 2000);
   EXPECT_EQ(Formulas(*g, nullptr), "k=(Ib/Ic)*(h/s)\r\n@0\r\nα=h^2(k+3)+f(3h+f)\r\n@1\r\n");
-  // k is taken with the eave height over the rafter length: 300/510 gives 0.5882.
+  // k is taken with the eave height over the rafter's true length, √(500²+100²) = 509.902
+  // (not its whole centimetres, 510): 300/509.902 gives 0.5883.
   EXPECT_EQ(Expressions(*g, nullptr),
-            (std::vector<std::string>{"2000/2000*(300/510)", "3^2*(0.5882+3)+1*(3*3+1)"}));
+            (std::vector<std::string>{"2000/2000*(300/509.902)", "3^2*(0.5883+3)+1*(3*3+1)"}));
 }
 
 TEST(GableFormulas, WorkedRafterLoad) {
@@ -66,7 +67,7 @@ TEST(GableFormulas, WorkedRafterLoad) {
   EXPECT_EQ(Expressions(*g, &load),
             (std::vector<std::string>{
                 "10*7.5/10", "10*2.5/10",
-                "10*2.5/(4*10^2)*(6*3*7.5*10+1*(3*10^2-4*2.5^2))/42.2941", "-2.4013*3",
+                "10*2.5/(4*10^2)*(6*3*7.5*10+1*(3*10^2-4*2.5^2))/42.2951", "-2.4013*3",
                 "10*2.5/2-2.4013*(3+1)", "7.5*2.5-2.4013*(3+2*1*2.5/10)"}));
 }
 
@@ -88,11 +89,11 @@ TEST(GableFormulas, ConcentratedRightColumnInTheLeftColumnsConventions) {
   ASSERT_EQ(lines.size(), 7u);
   const float Ha = EvaluateExpression(lines[1]);
   EXPECT_NEAR(Ha, -2.29, 0.005);  // -(10*1.5/4)*(0.59*(9-0.75)+21)/42.29
-  EXPECT_EQ(lines[2], "-10--2.2922");
-  EXPECT_EQ(lines[3], "-7.7078*1.5");
-  EXPECT_EQ(lines[4], "--2.2922*3");
-  EXPECT_EQ(lines[5], "-10*1.5/2--2.2922*(3+1)");
-  EXPECT_EQ(lines[6], "10*(3-1.5)+-7.7078*3");
+  EXPECT_EQ(lines[2], "-10--2.2923");
+  EXPECT_EQ(lines[3], "-7.7077*1.5");
+  EXPECT_EQ(lines[4], "--2.2923*3");
+  EXPECT_EQ(lines[5], "-10*1.5/2--2.2923*(3+1)");
+  EXPECT_EQ(lines[6], "10*(3-1.5)+-7.7077*3");
 }
 
 TEST(GableFormulas, DistributedColumnLinesSayWhatTheyCompute) {

@@ -163,6 +163,15 @@ int RafterLength(int width, int height, int columnLength) {
   return static_cast<int>(std::nearbyint(CheckedSqrt(run * run + rise * rise)));
 }
 
+// The rafter's true length in centimetres, as the frame's geometry gives it. The stiffness
+// ratio k takes this one, so that the lists agree with the frame's analysis to the last
+// digit; the whole centimetres above place the list points along the rafter.
+double TrueRafterLength(int width, int height, int columnLength) {
+  const double run = width / 2.0;
+  const double rise = static_cast<double>(height) - columnLength;
+  return CheckedSqrt(run * run + rise * rise);
+}
+
 // The quantities of the frame constant: Ib, Ic, k and α.
 struct FrameConstant {
   double Ib = 0, Ic = 0;
@@ -306,8 +315,8 @@ void Tyamagata_pin::LoadExpressions(const TLoadObject* load, double size, std::s
   fc.Ic = FColumn.getState("Ix");
   const double h = FColumnLength * 0.01;
   const double f = (static_cast<double>(FHeight) - FColumnLength) * 0.01;
-  fc.k = (Divide(fc.Ib, fc.Ic) *
-                  Divide(static_cast<double>(FColumnLength), static_cast<double>(FBeamLength)));
+  const double rafter = TrueRafterLength(FWidth, FHeight, FColumnLength);
+  fc.k = (Divide(fc.Ib, fc.Ic) * Divide(static_cast<double>(FColumnLength), rafter));
   fc.alpha = h * h * (fc.k + 3.0) + f * (3.0 * h + f);
   const double k = fc.k;
   const double al = fc.alpha;
@@ -315,8 +324,7 @@ void Tyamagata_pin::LoadExpressions(const TLoadObject* load, double size, std::s
   std::vector<std::string> lines;
   if (load == nullptr) {
     // Section properties are table values with two decimals.
-    lines.push_back(Fmt2(fc.Ib) + "/" + Fmt2(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" +
-                    FormatInt(FBeamLength) + ")");
+    lines.push_back(Fmt2(fc.Ib) + "/" + Fmt2(fc.Ic) + "*(" + FormatInt(FColumnLength) + "/" + N(rafter) + ")");
     lines.push_back(N(h) + "^2*(" + N(k) + "+3)+" + N(f) + "*(3*" + N(h) + "+" + N(f) + ")");
   } else {
     const GableCase c = SelectCase(*load, FWidth);
@@ -656,7 +664,8 @@ void FrameConstants(const TBaseRamen& g, double& k, double& alpha) {
   const double h = g.GetColumnLength() * 0.01;
   const double f = (static_cast<double>(g.GetHeight()) - g.GetColumnLength()) * 0.01;
   k = Divide(g.GetBeam().getState("Ix"), g.GetColumn().getState("Ix")) *
-      Divide(static_cast<double>(g.GetColumnLength()), static_cast<double>(g.GetBeamLength()));
+      Divide(static_cast<double>(g.GetColumnLength()),
+             TrueRafterLength(g.GetWidth(), g.GetHeight(), g.GetColumnLength()));
   alpha = h * h * (k + 3.0) + f * (3.0 * h + f);
 }
 

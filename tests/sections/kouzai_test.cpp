@@ -171,7 +171,7 @@ TEST(Kouzai, RefusedLines) {
   EXPECT_EQ(k.GetString(), test::kSectionLine);
   // A designation or slot name with a control character would reach a terminal or a
   // sheet as it is.
-  for (const std::string line : {std::string("1,H\x1B]0;x\x07,1,1,1,1,1,1,1,1,1,1"), std::string("1,a\tb,1,1,1,1,1,1,1,1,1,1"),
+  for (const std::string& line : {std::string("1,H\x1B]0;x\x07,1,1,1,1,1,1,1,1,1,1"), std::string("1,a\tb,1,1,1,1,1,1,1,1,1,1"),
                                  std::string("9,P,1,1,1,1,1,1,1,1,1,2,3,4,5,6,D,t\r,,,,")}) {
     EXPECT_THROW(k.SetString(line), ConversionError) << line;
     EXPECT_EQ(k.GetString(), test::kSectionLine);

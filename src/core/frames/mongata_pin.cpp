@@ -177,16 +177,6 @@ void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text
   LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
 }
 
-void Tmongata_pin::GetSelfWeightExpressions(std::string& text) {
-  const std::optional<SelfWeightLoad> w = SelfWeight();
-  if (!w) {
-    text.clear();
-    return;
-  }
-  const TLoadObject load = SelfWeightBeamLoad();
-  LoadExpressions(&load, w->roof, text);
-}
-
 void Tmongata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {
   if (load == nullptr) {
     const double Ib = FBeam.getState("Ix");

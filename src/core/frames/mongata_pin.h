@@ -15,7 +15,6 @@ class Tmongata_pin : public TBaseRamen {
   void HeightChanged() override;
   void GetLoadExpressions(const TLoadObject* load, std::string& text) override;
   void GetLoadFormulas(const TLoadObject* load, std::string& text) override;
-  void GetSelfWeightExpressions(std::string& text) override;
   void Compute() override;
   void ClampLoads() override;
   std::unique_ptr<MomentField> ExactMoments() const override;
@@ -33,7 +32,7 @@ class Tmongata_pin : public TBaseRamen {
  private:
   // The expression lines of a load (or of the frame constant for nullptr) whose size is
   // `size` kN (or kN/m).
-  void LoadExpressions(const TLoadObject* load, double size, std::string& text);
+  void LoadExpressions(const TLoadObject* load, double size, std::string& text) override;
 };
 
 }  // namespace fremoa

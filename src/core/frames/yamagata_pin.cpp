@@ -297,16 +297,6 @@ void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& tex
   LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
 }
 
-void Tyamagata_pin::GetSelfWeightExpressions(std::string& text) {
-  const std::optional<SelfWeightLoad> w = SelfWeight();
-  if (!w) {
-    text.clear();
-    return;
-  }
-  const TLoadObject load = SelfWeightBeamLoad();
-  LoadExpressions(&load, w->roof, text);
-}
-
 void Tyamagata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {
   // The frame constant. k is the stiffness ratio of rafter to column, (Ib/Ic)·(h/s) with
   // h the eave height and s the rafter length.

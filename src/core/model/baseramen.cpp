@@ -193,7 +193,17 @@ TLoadObject TBaseRamen::SelfWeightBeamLoad() const {
   return load;
 }
 
-void TBaseRamen::GetSelfWeightExpressions(std::string& text) { text.clear(); }
+void TBaseRamen::GetSelfWeightExpressions(std::string& text) {
+  const std::optional<SelfWeightLoad> w = SelfWeight();
+  if (!w) {
+    text.clear();
+    return;
+  }
+  const TLoadObject load = SelfWeightBeamLoad();
+  LoadExpressions(&load, w->roof, text);
+}
+
+void TBaseRamen::LoadExpressions(const TLoadObject*, double, std::string& text) { text.clear(); }
 
 void TBaseRamen::SetHeight(int v) {
   if (v < kMinLength || v > kMaxHeight) return;

@@ -171,7 +171,7 @@ class TBaseRamen {
   TLoadObject SelfWeightBeamLoad() const;
   // The expression lines of the self-weight's formulas (those of SelfWeightBeamLoad()) with
   // w = SelfWeight()->roof; empty for a frame type without formulas or without self-weight.
-  virtual void GetSelfWeightExpressions(std::string& text);
+  void GetSelfWeightExpressions(std::string& text);
 
   // ---- shared behaviour ------------------------------------------------------------
   // Fits every load's points to the geometry; frame types run this first, then their rules.
@@ -272,6 +272,10 @@ class TBaseRamen {
   const std::array<float, kMaxColumnPoints>& LeftColumnMoments() const { return FLeftColumnMoments; }
 
  protected:
+  // The expression lines of `load` (the frame constant when null) with its size given in kN
+  // or kN/m: what GetLoadExpressions and GetSelfWeightExpressions write. Empty for a frame
+  // type without formulas.
+  virtual void LoadExpressions(const TLoadObject* load, double size, std::string& text);
   std::string FKindName;  // at most kKindNameBytes bytes
   int FBeamLength = 100;
   int FColumnLength = 100;

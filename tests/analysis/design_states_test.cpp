@@ -101,6 +101,14 @@ std::vector<std::string> Names(const DesignStates& s) {
   return out;
 }
 
+// Load i of the 12 m test gable `g` alone, as entered or mirrored, in a model of its own.
+Result Alone(const Tyamagata_pin& g, int i, bool mirrored) {
+  auto m = test::Gable(1200, 400, 600, 8000, 12000);
+  L load = mirrored ? MirrorLoad(g, g.GetLoad(i)) : g.GetLoad(i);
+  EXPECT_TRUE(m->AddLoad(load));
+  return Analyse(FrameOf(*m)).total;
+}
+
 // A gable with a load of every case, two of each for wind, and one left 未分類.
 std::unique_ptr<Tyamagata_pin> GableWithEveryCase() {
   auto g = test::Gable(1200, 400, 600, 8000, 12000);
@@ -132,12 +140,7 @@ TEST(DesignStates, EachStateIsTheFactoredSumOfItsCases) {
     ASSERT_EQ(states.CheckedStates().size(), combinations.size());
 
     // One load alone, as entered or mirrored, in a model of its own.
-    auto alone = [&](int i, bool mirrored) {
-      auto m = test::Gable(1200, 400, 600, 8000, 12000);
-      L load = mirrored ? MirrorLoad(*g, g->GetLoad(i)) : g->GetLoad(i);
-      EXPECT_TRUE(m->AddLoad(load));
-      return Analyse(FrameOf(*m)).total;
-    };
+    const auto alone = [&](int i, bool mirrored) { return Alone(*g, i, mirrored); };
     std::vector<std::pair<double, Result>> every;
     for (int i = 0; i < g->GetLoadCount(); ++i) every.emplace_back(1.0, alone(i, false));
     ExpectSum(states.states[0].result, every, "全荷重");
@@ -322,12 +325,7 @@ TEST(DesignStates, APatternStateIsTheSumOfItsPatternsLoads) {
       EXPECT_EQ(states.states.size(), 1u + 1 + 2 + 4);
     }
 
-    auto alone = [&](int i, bool mirrored) {
-      auto m = test::Gable(1200, 400, 600, 8000, 12000);
-      L load = mirrored ? MirrorLoad(*g, g->GetLoad(i)) : g->GetLoad(i);
-      EXPECT_TRUE(m->AddLoad(load));
-      return Analyse(FrameOf(*m)).total;
-    };
+    const auto alone = [&](int i, bool mirrored) { return Alone(*g, i, mirrored); };
     std::vector<std::pair<double, Result>> every;
     for (int i = 0; i < g->GetLoadCount(); ++i) every.emplace_back(1.0, alone(i, false));
     ExpectSum(states.states[0].result, every, "全荷重");

@@ -66,7 +66,7 @@ struct LineWriter {
   }
   void operator()(const Formula& f) const {
     if (!f.text.empty()) out.push_back(f.text);
-    if (!f.Evaluated()) {
+    if (!f.evaluated) {
       out.insert(out.end(), f.worked.begin(), f.worked.end());
     } else if (form == Form::Expressions) {
       out.push_back("=" + f.expression);

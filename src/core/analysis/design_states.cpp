@@ -24,8 +24,9 @@ std::vector<const DesignState*> DesignStates::CheckedStates() const {
 DesignStates AnalyseStates(const TBaseRamen& model) {
   DesignStates out;
   out.frame = FrameOf(model);
-  const std::size_t own = static_cast<std::size_t>(model.GetLoadCount());
-  const std::size_t groups = out.frame.loads.size();  // the model's loads, then the frame's own
+  // The model's loads (entered, then derived), then the frame's own.
+  const std::size_t own = static_cast<std::size_t>(model.GetAllLoadCount());
+  const std::size_t groups = out.frame.loads.size();
 
   const std::vector<LoadCombination> combinations = MakeCombinations(model);
   // The mirror image of a load, appended once however many combinations take it, so that

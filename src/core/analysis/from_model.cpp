@@ -34,6 +34,9 @@ double TableValue(const Tkouzai& section, const char* key) {
 
 double IxOf(const Tkouzai& section) { return TableValue(section, "Ix"); }
 
+// A load's size in kN (kN/m): a derived load's exact one, an entered load's size field in N.
+double SizeOf(const TLoadObject& load) { return load.ExactSize().value_or(load.GetSize(0) / 1000.0); }
+
 Load PointLoad(int member, double s, double fx, double fy) {
   Load l;
   l.point = true;
@@ -66,11 +69,11 @@ Frame PortalOf(const TBaseRamen& model) {
   f.nodes = {{"A", 0, 0}, {"B", 0, h}, {"C", l, h}, {"D", l, 0}};
   enum { kLeft = 0, kBeam = 1, kRight = 2 };
   f.members = {{"left_column", 0, 1, ic}, {"beam", 1, 2, ib}, {"right_column", 3, 2, ic}};
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
-    const TLoadObject& load = model.GetLoad(i);
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+    const TLoadObject& load = model.GetAnyLoad(i);
     LoadGroup g{load.Getname(), {}};
-    const double P = load.GetSize(0) / 1000.0;
-    const double a = load.Getpoint(0) / 100.0, b = load.Getpoint(1) / 100.0;
+    const double P = SizeOf(load);
+    const double a = load.ExactPoint(0) / 100.0, b = load.ExactPoint(1) / 100.0;
     const int position = load.GetPosition();
     const bool onBeam = position == TLoadObject::kBeam;
     const bool onColumn = position == TLoadObject::kLeftColumn || position == TLoadObject::kRightColumn;
@@ -109,10 +112,10 @@ Frame GableOf(const TBaseRamen& model) {
                {"right_rafter", 2, 3, ib},
                {"right_column", 4, 3, ic}};
   const double rafter = f.Length(kLeftRafter);
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
-    const TLoadObject& load = model.GetLoad(i);
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+    const TLoadObject& load = model.GetAnyLoad(i);
     LoadGroup g{load.Getname(), {}};
-    const double P = load.GetSize(0) / 1000.0;
+    const double P = SizeOf(load);
     const int p0 = load.Getpoint(0), p1 = load.Getpoint(1);
     const int position = load.GetPosition();
     const bool onBeam = position == TLoadObject::kBeam;
@@ -120,14 +123,14 @@ Frame GableOf(const TBaseRamen& model) {
     const bool left = position == TLoadObject::kLeftColumn;
     if (load.GetKind() == TLoadObject::kConcentrated) {
       if (onBeam) {
-        const double u = p0 / 100.0;
+        const double u = load.ExactPoint(0) / 100.0;
         if (u < l / 2) {
           g.parts.push_back(PointLoad(kLeftRafter, u / (l / 2) * rafter, 0, -P));
         } else {
           g.parts.push_back(PointLoad(kRightRafter, (u - l / 2) / (l / 2) * rafter, 0, -P));
         }
       }
-      if (onColumn) g.parts.push_back(PointLoad(left ? kLeftColumn : kRightColumn, p0 / 100.0, P, 0));
+      if (onColumn) g.parts.push_back(PointLoad(left ? kLeftColumn : kRightColumn, load.ExactPoint(0) / 100.0, P, 0));
     } else if (load.GetKind() == TLoadObject::kDistributed) {
       if (onBeam) {
         const bool whole = p0 == 0 && p1 == width;

@@ -18,8 +18,9 @@ inline double SelfWeightOf(const Tkouzai& section) { return TBaseRamen::SectionW
 // Gable ("yamagata_pin"): nodes A (left base), B (left eave), C (ridge), D (right eave),
 // E (right base); members left_column A→B, left_rafter B→C, right_rafter C→D,
 // right_column E→D.
-// One LoadGroup per load of the model, in list order and under its name; a kind the
-// frame computes nothing for gives a group without parts. When the model's check settings
+// One LoadGroup per load of the model, in list order and under its name, then one per
+// derived load (TBaseRamen::GetAnyLoad numbers them all), its size and places exact; a kind
+// the frame computes nothing for gives a group without parts. When the model's check settings
 // include the self-weight, one more group, kSelfWeightName, follows: the model's
 // TBaseRamen::SelfWeight(), its roof part downward per horizontal metre on the beam or both
 // rafters, each column's weight along the column's axis (axial force only). Raises

@@ -106,6 +106,7 @@ struct FrameShape {
   double eave_cm = 0;    // height of the eaves above the bases
   double ridge_cm = 0;   // the gable's ridge height; the portal's eave height
   double column_cm = 0;  // the columns' length h
+  bool operator==(const FrameShape&) const = default;
 };
 // The roof's slope β in degrees: 0 for the portal, the rafters' rise over half the span
 // for the gable.
@@ -118,6 +119,7 @@ struct SeismicWeight {
   double self_columns_kN = 0;    // self-weight of the upper half of both columns (likewise)
   bool heavy_snow = false;       // 多雪区域
   double entered_snow_kN = 0;    // the entered (not generated) S loads of pattern 1 on the roof
+  bool operator==(const SeismicWeight&) const = default;
 };
 
 // ---- the loads made ----------------------------------------------------------------

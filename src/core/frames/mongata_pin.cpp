@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/derived_loads.h"
 #include "platform/fpcheck.h"
 #include "platform/numfmt.h"
 
@@ -393,20 +394,31 @@ class PortalField : public TBaseRamen::MomentField {
 std::unique_ptr<TBaseRamen::MomentField> Tmongata_pin::ExactMoments() const {
   auto field = std::make_unique<PortalField>();
   const std::optional<SelfWeightLoad> w = SelfWeight();
-  if (FLoadCount == 0 && !w) return field;
+  const std::shared_ptr<const DerivedLoads> derived = Derived();
+  if (FLoadCount == 0 && !w && derived->loads.empty()) return field;
   const double k = StiffnessRatio(FBeam, FColumn, FHeight, FWidth);
-  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + 1);
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + derived->loads.size() + 1);
   for (int n = 0; n < FLoadCount; ++n) {
     const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
     field->diagrams.push_back(DiagramOf(load, load.GetSize(0) * 0.001, k, FHeight, FWidth));
+  }
+  for (const DerivedLoad& d : derived->loads) {
+    field->diagrams.push_back(DiagramOf(d.load, LoadSize(d.load), k, FHeight, FWidth));
   }
   // The columns' weight gives them axial force only: the beam's weight alone bends the frame.
   if (w) field->diagrams.push_back(DiagramOf(SelfWeightBeamLoad(), w->roof, k, FHeight, FWidth));
   return field;
 }
 
+std::unique_ptr<TBaseRamen::MomentField> Tmongata_pin::LoadMoments(const TLoadObject& load, double size) const {
+  auto field = std::make_unique<PortalField>();
+  field->diagrams.push_back(
+      DiagramOf(load, size, StiffnessRatio(FBeam, FColumn, FHeight, FWidth), FHeight, FWidth));
+  return field;
+}
+
 void Tmongata_pin::Compute() {
-  if (FLoadCount == 0 && !SelfWeight()) return;
+  if (FLoadCount == 0 && !SelfWeight() && GetDerivedCount() == 0) return;
   const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
     for (int j = 0; j < count; ++j) list[j] = ToSingle(moments->At(which, 5.0 * j));
@@ -418,10 +430,12 @@ void Tmongata_pin::Compute() {
 
 std::vector<double> Tmongata_pin::LoadPointsOn(int list) const {
   std::vector<double> points;
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+  const std::shared_ptr<const DerivedLoads> derived = Derived();
+  for (int n = 0; n < GetAllLoadCount(); ++n) {
+    const TLoadObject& load = n < FLoadCount ? *FLoads[static_cast<std::size_t>(n)]
+                                             : derived->loads[static_cast<std::size_t>(n - FLoadCount)].load;
     if (load.GetKind() != TLoadObject::kConcentrated) continue;
-    const int p = load.Getpoint(0);
+    const double p = load.ExactPoint(0);
     if (list == kListBeam && load.GetPosition() == TLoadObject::kBeam) points.push_back(p);
     const bool column = load.GetPosition() == TLoadObject::kRightColumn ||
                         load.GetPosition() == TLoadObject::kLeftColumn;
@@ -433,24 +447,47 @@ std::vector<double> Tmongata_pin::LoadPointsOn(int list) const {
   return points;
 }
 
-std::vector<TBaseRamen::AppliedForce> Tmongata_pin::AppliedForces() const {
-  std::vector<AppliedForce> forces;
+std::optional<TBaseRamen::AppliedForce> Tmongata_pin::ForceOf(const TLoadObject& load, double P) const {
   const double l = FWidth * 0.01, h = FHeight * 0.01;
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
-    const double P = load.GetSize(0) * 0.001;
-    const double a = load.Getpoint(0) * 0.01;
-    const int member = load.GetPosition();
-    const double x = member == TLoadObject::kRightColumn ? l : 0.0;
-    if (load.GetKind() == TLoadObject::kConcentrated) {
-      if (member == TLoadObject::kBeam) forces.push_back({0.0, -P, a, h});
-      else forces.push_back({-P, 0.0, x, a});
-    } else if (load.GetKind() == TLoadObject::kDistributed) {
-      if (member == TLoadObject::kBeam) forces.push_back({0.0, -P * l, l / 2, h});
-      else forces.push_back({-P * h, 0.0, x, h / 2});
+  const double a = load.ExactPoint(0) * 0.01;
+  const int member = load.GetPosition();
+  const double x = member == TLoadObject::kRightColumn ? l : 0.0;
+  if (load.GetKind() == TLoadObject::kConcentrated) {
+    if (member == TLoadObject::kBeam) return AppliedForce{0.0, -P, a, h};
+    return AppliedForce{-P, 0.0, x, a};
+  }
+  if (load.GetKind() == TLoadObject::kDistributed) {
+    if (member == TLoadObject::kBeam) return AppliedForce{0.0, -P * l, l / 2, h};
+    return AppliedForce{-P * h, 0.0, x, h / 2};
+  }
+  return std::nullopt;
+}
+
+// Snow over the whole beam, the wind on each column over its height and on each half of
+// the beam, the earthquake at the top of the left column; a positive size acts downward on
+// the beam and toward -x on a column.
+bool Tmongata_pin::DerivedLoadForm(const derive::GeneratedLoad& g, TLoadObject& load) const {
+  using derive::Member;
+  const std::string name = DerivedLoadName(g, false);
+  switch (g.member) {
+    case Member::Roof:
+    case Member::LeftRoofFace:
+    case Member::RightRoofFace:
+      if (g.axis != derive::Axis::Vertical || g.form != derive::Form::Uniform) return false;
+      load = DerivedLoadObject(name, TLoadObject::kDistributed, TLoadObject::kBeam, -g.fy, g.from_cm, g.to_cm);
+      return true;
+    case Member::LeftColumn:
+    case Member::RightColumn: {
+      const int position = g.member == Member::LeftColumn ? TLoadObject::kLeftColumn : TLoadObject::kRightColumn;
+      if (g.form == derive::Form::Point) {
+        load = DerivedLoadObject(name, TLoadObject::kConcentrated, position, -g.fx, g.from_cm, g.from_cm);
+      } else {
+        load = DerivedLoadObject(name, TLoadObject::kDistributed, position, -g.fx, 0, FHeight);
+      }
+      return true;
     }
   }
-  return forces;
+  return false;
 }
 
 std::string Tmongata_pin::ListMemberName(int list) const {

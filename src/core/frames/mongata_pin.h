@@ -18,8 +18,9 @@ class Tmongata_pin : public TBaseRamen {
   void Compute() override;
   void ClampLoads() override;
   std::unique_ptr<MomentField> ExactMoments() const override;
+  std::unique_ptr<MomentField> LoadMoments(const TLoadObject& load, double size) const override;
   std::vector<double> LoadPointsOn(int list) const override;
-  std::vector<AppliedForce> AppliedForces() const override;
+  std::optional<AppliedForce> ForceOf(const TLoadObject& load, double size) const override;
   std::string ListMemberName(int list) const override;
   std::string ListStartName(int list) const override;
   void DescribeLoad(const TLoadObject& load, std::string& member,
@@ -28,6 +29,9 @@ class Tmongata_pin : public TBaseRamen {
   void DrawFrame(Canvas& bitmap) override;
   void DrawLoad(Canvas& bitmap, int index) override;
   void DrawMoments(Canvas& bitmap) override;
+
+ protected:
+  bool DerivedLoadForm(const derive::GeneratedLoad& g, TLoadObject& load) const override;
 
  private:
   // The expression lines of a load (or of the frame constant for nullptr) whose size is

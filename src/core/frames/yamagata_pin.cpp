@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/derived_loads.h"
 #include "platform/errors.h"
 #include "platform/fpcheck.h"
 #include "platform/linefile.h"
@@ -728,21 +729,33 @@ class GableField : public TBaseRamen::MomentField {
 std::unique_ptr<TBaseRamen::MomentField> Tyamagata_pin::ExactMoments() const {
   auto field = std::make_unique<GableField>();
   const std::optional<SelfWeightLoad> w = SelfWeight();
-  if (FLoadCount == 0 && !w) return field;
+  const std::shared_ptr<const DerivedLoads> derived = Derived();
+  if (FLoadCount == 0 && !w && derived->loads.empty()) return field;
   double k = 0, alpha = 0;
   FrameConstants(*this, k, alpha);
-  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + 1);
+  field->diagrams.reserve(static_cast<std::size_t>(FLoadCount) + derived->loads.size() + 1);
   for (int n = 0; n < FLoadCount; ++n) {
     const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
     field->diagrams.push_back(DiagramOf(*this, load, load.GetSize(0) * 0.001, k, alpha));
+  }
+  for (const DerivedLoad& d : derived->loads) {
+    field->diagrams.push_back(DiagramOf(*this, d.load, LoadSize(d.load), k, alpha));
   }
   // The columns' weight gives them axial force only: the roof's weight alone bends the frame.
   if (w) field->diagrams.push_back(DiagramOf(*this, SelfWeightBeamLoad(), w->roof, k, alpha));
   return field;
 }
 
+std::unique_ptr<TBaseRamen::MomentField> Tyamagata_pin::LoadMoments(const TLoadObject& load, double size) const {
+  auto field = std::make_unique<GableField>();
+  double k = 0, alpha = 0;
+  FrameConstants(*this, k, alpha);
+  field->diagrams.push_back(DiagramOf(*this, load, size, k, alpha));
+  return field;
+}
+
 void Tyamagata_pin::Compute() {
-  if (FLoadCount == 0 && !SelfWeight()) return;
+  if (FLoadCount == 0 && !SelfWeight() && GetDerivedCount() == 0) return;
   const std::unique_ptr<MomentField> moments = ExactMoments();
   const auto fill = [&](float* list, int count, int which) {
     count = std::clamp(count, 0, which <= kListLeftBeam ? kMaxBeamPoints : kMaxColumnPoints);
@@ -756,10 +769,12 @@ void Tyamagata_pin::Compute() {
 
 std::vector<double> Tyamagata_pin::LoadPointsOn(int list) const {
   std::vector<double> points;
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+  const std::shared_ptr<const DerivedLoads> derived = Derived();
+  for (int n = 0; n < GetAllLoadCount(); ++n) {
+    const TLoadObject& load = n < FLoadCount ? *FLoads[static_cast<std::size_t>(n)]
+                                             : derived->loads[static_cast<std::size_t>(n - FLoadCount)].load;
     const GableCase c = SelectCase(load, FWidth);
-    const double p = load.Getpoint(0);
+    const double p = load.ExactPoint(0);
     const double s = Divide(2.0 * FBeamLength * p, FWidth);
     if (list == kListLeftBeam && c == GableCase::ConcLeftRafter) points.push_back(s);
     if (list == kListBeam && c == GableCase::ConcRightRafter) points.push_back(s - FBeamLength);
@@ -769,34 +784,81 @@ std::vector<double> Tyamagata_pin::LoadPointsOn(int list) const {
   return points;
 }
 
-std::vector<TBaseRamen::AppliedForce> Tyamagata_pin::AppliedForces() const {
+std::optional<TBaseRamen::AppliedForce> Tyamagata_pin::ForceOf(const TLoadObject& load, double P) const {
   // A positive beam load acts downward, a positive point load on a column toward +x, a
   // positive distributed column or roof-side load toward -x.
-  std::vector<AppliedForce> forces;
   const double l = FWidth * 0.01, h = FColumnLength * 0.01;
   const double f = (static_cast<double>(FHeight) - FColumnLength) * 0.01;
-  for (int n = 0; n < FLoadCount; ++n) {
-    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
-    const double P = load.GetSize(0) * 0.001;
-    const double u = load.Getpoint(0) * 0.01;
-    const bool right = load.GetPosition() == TLoadObject::kRightColumn;
-    const double x = right ? l : 0.0;
-    switch (SelectCase(load, FWidth)) {
-      case GableCase::ConcLeftColumn:
-      case GableCase::ConcRightColumn: forces.push_back({P, 0.0, x, u}); break;
-      case GableCase::ConcLeftRafter:
-      case GableCase::ConcRightRafter: forces.push_back({0.0, -P, u, h}); break;
-      case GableCase::DistWholeBeam: forces.push_back({0.0, -P * l, l / 2, h}); break;
-      case GableCase::DistLeftHalf: forces.push_back({0.0, -P * l / 2, l / 4, h}); break;
-      case GableCase::DistRightHalf: forces.push_back({0.0, -P * l / 2, 3 * l / 4, h}); break;
-      case GableCase::DistLeftColumn:
-      case GableCase::DistRightColumn: forces.push_back({-P * h, 0.0, x, h / 2}); break;
-      case GableCase::DistLeftRoof: forces.push_back({-P * f, 0.0, l / 4, h + f / 2}); break;
-      case GableCase::DistRightRoof: forces.push_back({-P * f, 0.0, 3 * l / 4, h + f / 2}); break;
-      default: break;
+  const double u = load.ExactPoint(0) * 0.01;
+  const bool right = load.GetPosition() == TLoadObject::kRightColumn;
+  const double x = right ? l : 0.0;
+  switch (SelectCase(load, FWidth)) {
+    case GableCase::ConcLeftColumn:
+    case GableCase::ConcRightColumn: return AppliedForce{P, 0.0, x, u};
+    case GableCase::ConcLeftRafter:
+    case GableCase::ConcRightRafter: return AppliedForce{0.0, -P, u, h};
+    case GableCase::DistWholeBeam: return AppliedForce{0.0, -P * l, l / 2, h};
+    case GableCase::DistLeftHalf: return AppliedForce{0.0, -P * l / 2, l / 4, h};
+    case GableCase::DistRightHalf: return AppliedForce{0.0, -P * l / 2, 3 * l / 4, h};
+    case GableCase::DistLeftColumn:
+    case GableCase::DistRightColumn: return AppliedForce{-P * h, 0.0, x, h / 2};
+    case GableCase::DistLeftRoof: return AppliedForce{-P * f, 0.0, l / 4, h + f / 2};
+    case GableCase::DistRightRoof: return AppliedForce{-P * f, 0.0, 3 * l / 4, h + f / 2};
+    default: return std::nullopt;
+  }
+}
+
+derive::FrameShape Tyamagata_pin::DerivationShape() const {
+  derive::FrameShape shape;
+  shape.gable = true;
+  shape.span_cm = FWidth;
+  shape.eave_cm = FColumnLength;
+  shape.ridge_cm = FHeight;
+  shape.column_cm = FColumnLength;
+  return shape;
+}
+
+// Snow over the whole span; the wind on each column over its height, each roof face's
+// vertical part on its half of the span and its horizontal part on the roof side above the
+// column below it; the earthquake at the top of the left column. A positive size acts
+// downward on the beam, toward +x as a point load on a column, toward -x as a distributed
+// one (the roof side's per vertical metre).
+bool Tyamagata_pin::DerivedLoadForm(const derive::GeneratedLoad& g, TLoadObject& load) const {
+  using derive::Member;
+  const bool twoParts = FHeight > FColumnLength;
+  const std::string name = DerivedLoadName(g, twoParts);
+  const bool vertical = g.axis == derive::Axis::Vertical;
+  switch (g.member) {
+    case Member::Roof:
+      if (!vertical) return false;
+      load = DerivedLoadObject(name, TLoadObject::kDistributed, TLoadObject::kBeam, -g.fy, 0, FWidth);
+      return true;
+    case Member::LeftRoofFace:
+    case Member::RightRoofFace: {
+      const bool left = g.member == Member::LeftRoofFace;
+      if (vertical) {
+        // From 0 the left rafter, from the middle the right one.
+        load = DerivedLoadObject(name, TLoadObject::kDistributed, TLoadObject::kBeam, -g.fy,
+                                 left ? 0.0 : FWidth / 2.0, left ? FWidth / 2.0 : FWidth);
+      } else {
+        load = DerivedLoadObject(name, TLoadObject::kDistributed,
+                                 left ? TLoadObject::kLeftColumn : TLoadObject::kRightColumn, -g.fx, FColumnLength,
+                                 FHeight);
+      }
+      return true;
+    }
+    case Member::LeftColumn:
+    case Member::RightColumn: {
+      const int position = g.member == Member::LeftColumn ? TLoadObject::kLeftColumn : TLoadObject::kRightColumn;
+      if (g.form == derive::Form::Point) {
+        load = DerivedLoadObject(name, TLoadObject::kConcentrated, position, g.fx, g.from_cm, g.from_cm);
+      } else {
+        load = DerivedLoadObject(name, TLoadObject::kDistributed, position, -g.fx, 0, FColumnLength);
+      }
+      return true;
     }
   }
-  return forces;
+  return false;
 }
 
 std::string Tyamagata_pin::ListMemberName(int list) const {

@@ -19,9 +19,11 @@ class Tyamagata_pin : public TBaseRamen {
   void Compute() override;
   void ClampLoads() override;
   std::unique_ptr<MomentField> ExactMoments() const override;
+  std::unique_ptr<MomentField> LoadMoments(const TLoadObject& load, double size) const override;
   std::vector<double> LoadPointsOn(int list) const override;
   bool ColumnListsFromBase() const override { return true; }
-  std::vector<AppliedForce> AppliedForces() const override;
+  std::optional<AppliedForce> ForceOf(const TLoadObject& load, double size) const override;
+  derive::FrameShape DerivationShape() const override;
   std::string ListMemberName(int list) const override;
   std::string ListStartName(int list) const override;
   void DescribeLoad(const TLoadObject& load, std::string& member,
@@ -33,6 +35,7 @@ class Tyamagata_pin : public TBaseRamen {
 
  protected:
   void LoadsReplaced() override { FFittedWidth = FWidth; }
+  bool DerivedLoadForm(const derive::GeneratedLoad& g, TLoadObject& load) const override;
 
  private:
   // The span the loads were last fitted to: a distributed beam load keeps covering the

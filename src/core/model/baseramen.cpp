@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/derived_loads.h"
 #include "platform/errors.h"
 
 namespace fremoa {
@@ -68,7 +69,115 @@ double TBaseRamen::MomentAt(int list, double x) const { return ExactMoments()->A
 
 std::vector<double> TBaseRamen::LoadPointsOn(int) const { return {}; }
 
-std::vector<TBaseRamen::AppliedForce> TBaseRamen::AppliedForces() const { return {}; }
+std::vector<TBaseRamen::AppliedForce> TBaseRamen::AppliedForces() const {
+  std::vector<AppliedForce> forces;
+  for (int n = 0; n < FLoadCount; ++n) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    if (const std::optional<AppliedForce> f = ForceOf(load, LoadSize(load))) forces.push_back(*f);
+  }
+  const std::shared_ptr<const DerivedLoads> derived = Derived();
+  for (const DerivedLoad& d : derived->loads) {
+    if (const std::optional<AppliedForce> f = ForceOf(d.load, LoadSize(d.load))) forces.push_back(*f);
+  }
+  return forces;
+}
+
+std::optional<TBaseRamen::AppliedForce> TBaseRamen::ForceOf(const TLoadObject&, double) const {
+  return std::nullopt;
+}
+
+std::unique_ptr<TBaseRamen::MomentField> TBaseRamen::LoadMoments(const TLoadObject&, double) const {
+  return std::make_unique<ZeroField>();
+}
+
+// ---- derived loads -----------------------------------------------------------------
+
+derive::FrameShape TBaseRamen::DerivationShape() const {
+  derive::FrameShape shape;
+  shape.gable = false;
+  shape.span_cm = FWidth;
+  shape.eave_cm = FHeight;
+  shape.ridge_cm = FHeight;
+  shape.column_cm = FColumnLength;
+  return shape;
+}
+
+derive::SeismicWeight TBaseRamen::DerivationWeight() const {
+  derive::SeismicWeight w;
+  for (int i = 0; i < FLoadCount; ++i) {
+    const TLoadObject& load = *FLoads[static_cast<std::size_t>(i)];
+    if (load.GetPosition() != TLoadObject::kBeam) continue;
+    const LoadCase c = FLoadCases[static_cast<std::size_t>(i)];
+    const bool permanent = c == LoadCase::G || c == LoadCase::P;
+    const bool snow = c == LoadCase::S && GetLoadPattern(i) == 1;
+    if (!permanent && !snow) continue;
+    const std::optional<AppliedForce> f = ForceOf(load, LoadSize(load));
+    if (!f) continue;
+    (permanent ? w.GP_kN : w.entered_snow_kN) += -f->fy;  // downward counts
+  }
+  if (const std::optional<SelfWeightLoad> sw = SelfWeight()) {
+    w.self_roof_kN = sw->roof * FWidth * 0.01;
+    // The upper half of each of the two columns.
+    w.self_columns_kN = sw->column * FColumnLength * 0.01;
+  }
+  w.heavy_snow = FHeavySnow;
+  return w;
+}
+
+bool TBaseRamen::DerivedLoadForm(const derive::GeneratedLoad&, TLoadObject&) const { return false; }
+
+std::shared_ptr<const DerivedLoads> TBaseRamen::Derived() const {
+  static const std::shared_ptr<const DerivedLoads> none = std::make_shared<const DerivedLoads>();
+  if (FFigures.Empty()) return none;
+  const derive::FrameShape shape = DerivationShape();
+  const derive::SeismicWeight weight = DerivationWeight();
+  if (FDerivedCache && FDerivedCache->figures == FFigures && FDerivedCache->shape == shape &&
+      FDerivedCache->weight == weight) {
+    return FDerivedCache->value;
+  }
+  auto made = std::make_shared<DerivedLoads>();
+  made->derivation = derive::Derive(FFigures, shape, weight);
+  for (const derive::GeneratedLoad& g : made->derivation.Loads()) {
+    DerivedLoad d;
+    d.source = g;
+    d.loadCase = GeneratorCase(g.generator);
+    d.pattern = g.pattern;
+    if (DerivedLoadForm(g, d.load)) made->loads.push_back(std::move(d));
+  }
+  FDerivedCache = DerivedCache{FFigures, shape, weight, made};
+  return made;
+}
+
+int TBaseRamen::GetDerivedCount() const {
+  if (FFigures.Empty()) return 0;
+  return static_cast<int>(Derived()->loads.size());
+}
+
+namespace {
+const DerivedLoad& DerivedAt(const DerivedLoads& d, int j, int entered) {
+  if (j < 0 || static_cast<std::size_t>(j) >= d.loads.size()) {
+    throw IndexError("荷重の番号 " + std::to_string(j + entered) + " は範囲外です（荷重は入力 " + std::to_string(entered) +
+                     " 個、算定 " + std::to_string(d.loads.size()) + " 個）。");
+  }
+  return d.loads[static_cast<std::size_t>(j)];
+}
+}  // namespace
+
+const TLoadObject& TBaseRamen::GetAnyLoad(int i) const {
+  if (i >= 0 && i < FLoadCount) return *FLoads[static_cast<std::size_t>(i)];
+  // The cache holds the derivation the reference points into.
+  return DerivedAt(*Derived(), i - FLoadCount, FLoadCount).load;
+}
+
+LoadCase TBaseRamen::GetAnyLoadCase(int i) const {
+  if (i >= 0 && i < FLoadCount) return FLoadCases[static_cast<std::size_t>(i)];
+  return DerivedAt(*Derived(), i - FLoadCount, FLoadCount).loadCase;
+}
+
+int TBaseRamen::GetAnyLoadPattern(int i) const {
+  if (i >= 0 && i < FLoadCount) return GetLoadPattern(i);
+  return DerivedAt(*Derived(), i - FLoadCount, FLoadCount).pattern;
+}
 
 std::string TBaseRamen::ListMemberName(int list) const {
   switch (list) {
@@ -337,7 +446,8 @@ bool TBaseRamen::HasLoadCases() const {
   for (int i = 0; i < FLoadCount; ++i) {
     if (FLoadCases[static_cast<std::size_t>(i)] != LoadCase::None) return true;
   }
-  return false;
+  // Derived loads always have theirs.
+  return GetDerivedCount() > 0;
 }
 
 void TBaseRamen::ResetDefaults() {
@@ -359,6 +469,7 @@ void TBaseRamen::ResetDefaults() {
   ClearLoads();
   FHeavySnow = false;
   FCheckSettings = CheckSettings{};
+  FFigures = derive::Figures{};
   FExtensionLines.clear();
 }
 

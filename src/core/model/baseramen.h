@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "derive/derivation.h"
 #include "model/loadcase.h"
 #include "model/loadobject.h"
 #include "sections/kouzai.h"
@@ -20,6 +21,7 @@ namespace fremoa {
 
 class Canvas;
 struct DesignResult;
+struct DerivedLoads;
 namespace analysis {
 struct DesignStates;
 }
@@ -251,7 +253,8 @@ class TBaseRamen {
   void SetLoadPattern(int i, int pattern);
   // Loads left 未分類 while others have a case: they enter no combination and no check.
   std::vector<int> UnclassifiedLoads() const;
-  bool HasLoadCases() const;  // whether some load has a case other than 未分類
+  // Whether some load has a case other than 未分類 (a derived load always has one).
+  bool HasLoadCases() const;
   // 多雪区域: the design stands where the snow region's combinations apply.
   bool GetHeavySnow() const { return FHeavySnow; }
   void SetHeavySnow(bool on) { FHeavySnow = on; }
@@ -261,6 +264,45 @@ class TBaseRamen {
   // an unknown grade unchecked. ResetDefaults clears them (self-weight off).
   const CheckSettings& GetCheckSettings() const { return FCheckSettings; }
   void SetCheckSettings(CheckSettings settings) { FCheckSettings = std::move(settings); }
+
+  // ---- loads derived from the building's figures (model/derived_loads.h) --------------
+  // The figures (骨組の間隔, snow, wind, earthquake), kept as given: the design file's reader
+  // and the window refuse figures out of range before they get here, and a generator whose
+  // figures are out of range makes nothing. ResetDefaults clears them.
+  const derive::Figures& GetFigures() const { return FFigures; }
+  void SetFigures(derive::Figures figures) { FFigures = std::move(figures); }
+  // The derivation and its loads for the frame as it stands: made again whenever the
+  // figures, the frame's shape, its G, P and S loads on the roof, the self-weight or 多雪区域
+  // have changed since the last call, so never stale. What is returned stays as it was
+  // while it is held, whatever changes afterwards.
+  std::shared_ptr<const DerivedLoads> Derived() const;
+  int GetDerivedCount() const;
+  // Every load the frame carries besides the self-weight: the entered loads, numbered from
+  // 0 as GetLoad numbers them, then the derived ones. The getters raise IndexError outside
+  // the list; a reference to a derived load holds until the next call after a change.
+  int GetAllLoadCount() const { return FLoadCount + GetDerivedCount(); }
+  bool IsDerivedLoad(int i) const { return i >= FLoadCount; }
+  const TLoadObject& GetAnyLoad(int i) const;
+  LoadCase GetAnyLoadCase(int i) const;
+  int GetAnyLoadPattern(int i) const;
+  // A load's size in kN (kN/m) as the frame types take it: a derived load's exact size,
+  // an entered load's size field in N × 0.001.
+  static double LoadSize(const TLoadObject& load) {
+    return load.ExactSize().value_or(load.GetSize(0) * 0.001);
+  }
+  // What the derivation is told of the frame: its shape (a flat roof at the height for a
+  // frame type that says nothing else) and what the earthquake's weight is made of (the G
+  // and P loads on the beam or rafters, the self-weight of the roof and of the columns'
+  // upper halves, 多雪区域 and the entered S loads of pattern 1 on the roof).
+  virtual derive::FrameShape DerivationShape() const;
+  derive::SeismicWeight DerivationWeight() const;
+  // The resultant of one load of size `size` kN (kN/m) as the frame type computes it
+  // (AppliedForces gives these for every load); nothing for a load it computes nothing for.
+  virtual std::optional<AppliedForce> ForceOf(const TLoadObject& load, double size) const;
+
+  // The exact moments of one load alone, of size `size`, on the frame as it stands (zeros
+  // for a frame type without exact moments).
+  virtual std::unique_ptr<MomentField> LoadMoments(const TLoadObject& load, double size) const;
 
   // ---- results and identity -----------------------------------------------------------
   std::string GetKindName() const { return FKindName; }
@@ -303,10 +345,24 @@ class TBaseRamen {
 
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
+  // The form a derived load takes on this frame type (see model/derived_loads.h), its size
+  // and places exact; false when the frame type has none for it.
+  virtual bool DerivedLoadForm(const derive::GeneratedLoad& g, TLoadObject& load) const;
+  derive::Figures FFigures;
   std::vector<std::string> FExtensionLines;
 
   // The loads in use, for the frame types.
   TLoadObject& LoadAt(int i) { return *FLoads[static_cast<std::size_t>(i)]; }
+
+ private:
+  // The last derivation and what it was made from.
+  struct DerivedCache {
+    derive::Figures figures;
+    derive::FrameShape shape;
+    derive::SeismicWeight weight;
+    std::shared_ptr<const DerivedLoads> value;
+  };
+  mutable std::optional<DerivedCache> FDerivedCache;
 };
 
 }  // namespace fremoa

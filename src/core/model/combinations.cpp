@@ -98,11 +98,11 @@ std::vector<LoadCombination> MakeCombinations(const std::array<std::vector<int>,
 
 std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model) {
   std::array<std::vector<int>, 5> patterns;
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
-    const LoadCase c = model.GetLoadCase(i);
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+    const LoadCase c = model.GetAnyLoadCase(i);
     if (c == LoadCase::None) continue;
     std::vector<int>& numbers = patterns[static_cast<std::size_t>(c) - 1];
-    const int pattern = model.GetLoadPattern(i);
+    const int pattern = model.GetAnyLoadPattern(i);
     const auto at = std::lower_bound(numbers.begin(), numbers.end(), pattern);
     if (at == numbers.end() || *at != pattern) numbers.insert(at, pattern);
   }
@@ -111,9 +111,9 @@ std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model) {
 
 std::vector<CombinationTerm> TermsOf(const LoadCombination& combination, const TBaseRamen& model) {
   std::vector<CombinationTerm> terms;
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
-    const LoadCase c = model.GetLoadCase(i);
-    if (!combination.Takes(c, model.GetLoadPattern(i))) continue;
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+    const LoadCase c = model.GetAnyLoadCase(i);
+    if (!combination.Takes(c, model.GetAnyLoadPattern(i))) continue;
     terms.push_back({i, combination.Factor(c), combination.Mirrors(c)});
   }
   return terms;

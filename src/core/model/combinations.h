@@ -84,16 +84,18 @@ std::vector<LoadCombination> MakeCombinations(const std::array<bool, 5>& present
 // more numbers forms its combinations once per number.
 std::vector<LoadCombination> MakeCombinations(const std::array<std::vector<int>, 5>& patterns,
                                               bool heavySnow);
-// The combinations of a model: the cases its loads have and its 多雪区域 flag.
+// The combinations of a model: the cases its loads (entered and derived) have and its
+// 多雪区域 flag.
 std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model);
 
 // One load's share of a combination.
 struct CombinationTerm {
-  int load = 0;          // the load's index in the model
+  int load = 0;          // the load's index in the model (TBaseRamen::GetAnyLoad)
   double factor = 0.0;   // what its results are multiplied by
   bool mirrored = false; // its mirror image is taken in its place
 };
-// The loads of the model that enter the combination, in the model's order; loads whose
+// The loads of the model that enter the combination, in the model's order (the entered
+// loads, then the derived ones); loads whose
 // factor is 0 (未分類 ones included) and loads of a pattern the combination does not take
 // are left out.
 std::vector<CombinationTerm> TermsOf(const LoadCombination& combination, const TBaseRamen& model);

@@ -1,5 +1,7 @@
 #include "model/loadobject.h"
 
+#include <cmath>
+
 #include "platform/cp932.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
@@ -56,6 +58,7 @@ void TLoadObject::SetStrings(const std::string& text) {
   const auto position = static_cast<std::uint8_t>(ParseInt(TakeField(rest)));
 
   FText = text;
+  FExact.reset();
   FName = TruncateCp932(name, kNameBytes);
   FKind = kind;
   FSizes[0] = size0;
@@ -70,7 +73,32 @@ int TLoadObject::GetSize(int i) const { return i == 0 || i == 1 ? FSizes[i] : 0;
 int TLoadObject::Getpoint(int i) const { return i == 0 || i == 1 ? FPoints[i] : 0; }
 
 void TLoadObject::SetPoint(int i, int value) {
-  if (i == 0 || i == 1) FPoints[i] = value;
+  if (i != 0 && i != 1) return;
+  FPoints[i] = value;
+  FExact.reset();
+}
+
+namespace {
+// The nearest whole number, kept inside the int range.
+int NearestInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(std::lround(v));
+}
+}  // namespace
+
+void TLoadObject::SetExact(double sizeKN, double point0, double point1) {
+  FSizes[0] = FSizes[1] = NearestInt(sizeKN * 1000.0);
+  FPoints[0] = NearestInt(point0);
+  FPoints[1] = NearestInt(point1);
+  GetStrings();
+  FExact = Exact{sizeKN, {point0, point1}};
+}
+
+double TLoadObject::ExactPoint(int i) const {
+  if (i != 0 && i != 1) return 0.0;
+  return FExact ? FExact->points[static_cast<std::size_t>(i)] : FPoints[i];
 }
 
 void MakeLoadLine(const std::string& name, std::uint8_t kind, const std::vector<int>& sizes,

@@ -1,7 +1,9 @@
 // One named load: concentrated or uniformly distributed, on the beam or a column.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,24 @@ class TLoadObject {
   void SetPoint(int i, int value);  // other indices change nothing
   const std::string& Text() const { return FText; }
 
+  // ---- a load the program derives (snow, wind, earthquake) ------------------------------
+  // Its size in kN (kN/m) and its two places in cm exactly, as the derivation made them;
+  // the size fields hold the size rounded to whole N, the points the places rounded to
+  // whole cm. A load entered or read has none. The text form never holds them, so a load
+  // made from the text (SetStrings, AddLoad's copy) has none either; SetStrings and
+  // SetPoint drop them.
+  void SetExact(double sizeKN, double point0, double point1);
+  std::optional<double> ExactSize() const { return FExact ? std::optional<double>(FExact->size) : std::nullopt; }
+  // The places in cm: the exact ones, else the points.
+  double ExactPoint(int i) const;
+  bool IsExact() const { return FExact.has_value(); }
+
  private:
+  struct Exact {
+    double size = 0;
+    std::array<double, 2> points{};
+  };
+  std::optional<Exact> FExact;
   std::string FName;  // UTF-8, at most kNameBytes bytes in code page 932
   std::uint8_t FKind = 0;
   int FSizes[2] = {0, 0};

@@ -175,7 +175,7 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
 }
 
 void Tmongata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text) {
-  LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
+  LoadExpressions(load, load ? LoadSize(*load) : 0.0, text);
 }
 
 void Tmongata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {

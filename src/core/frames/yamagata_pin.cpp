@@ -295,7 +295,7 @@ void Tyamagata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) 
 }
 
 void Tyamagata_pin::GetLoadExpressions(const TLoadObject* load, std::string& text) {
-  LoadExpressions(load, load ? load->GetSize(0) * 0.001 : 0.0, text);
+  LoadExpressions(load, load ? LoadSize(*load) : 0.0, text);
 }
 
 void Tyamagata_pin::LoadExpressions(const TLoadObject* load, double size, std::string& text) {

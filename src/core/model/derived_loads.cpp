@@ -1,5 +1,7 @@
 #include "model/derived_loads.h"
 
+#include "platform/numfmt.h"
+
 namespace fremoa {
 
 std::string DerivedLoadName(const derive::GeneratedLoad& g, bool faceHasTwoParts) {
@@ -28,6 +30,40 @@ TLoadObject DerivedLoadObject(const std::string& name, int kind, int position, d
   load.SetStrings(line);
   load.SetExact(sizeKN, point0, point1);
   return load;
+}
+
+std::string FigureName(derive::Figure figure) {
+  using derive::Figure;
+  switch (figure) {
+    case Figure::Spacing: return "骨組の間隔";
+    case Figure::SnowDepth: return "垂直積雪量";
+    case Figure::SnowUnit: return "積雪の単位荷重";
+    case Figure::SnowGuards: return "雪止め";
+    case Figure::WindSpeed: return "基準風速 V0";
+    case Figure::WindClass: return "地表面粗度区分";
+    case Figure::SeismicZ: return "地震地域係数 Z";
+    case Figure::SeismicC0: return "標準せん断力係数 C0";
+    case Figure::SeismicSoil: return "地盤種別";
+  }
+  return "";
+}
+
+std::string FigureUnit(derive::Figure figure) {
+  using derive::Figure;
+  switch (figure) {
+    case Figure::Spacing:
+    case Figure::SnowDepth: return "cm";
+    case Figure::SnowUnit: return "N/m2/cm";
+    case Figure::WindSpeed: return "m/s";
+    default: return "";
+  }
+}
+
+std::string FigureRangeText(derive::Figure figure) {
+  const derive::Range r = derive::RangeOf(figure);
+  const std::string unit = FigureUnit(figure);
+  return FormatGeneral15(r.min) + "〜" + FormatGeneral15(r.max) + (unit.empty() ? "" : " " + unit) +
+         (derive::IsWholeFigure(figure) ? " の整数" : " の数");
 }
 
 const char* GeneratorKey(derive::Generator g) {

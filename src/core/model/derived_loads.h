@@ -46,6 +46,13 @@ std::string DerivedLoadName(const derive::GeneratedLoad& g, bool faceHasTwoParts
 TLoadObject DerivedLoadObject(const std::string& name, int kind, int position, double sizeKN,
                               double point0, double point1);
 
+// A figure's name as the window and the messages give it: "骨組の間隔", "垂直積雪量", …
+std::string FigureName(derive::Figure figure);
+// The figure's unit ("cm", "N/m2/cm", "m/s"), empty for a coefficient or a class.
+std::string FigureUnit(derive::Figure figure);
+// What a figure takes: "10〜5000 cm の数", "1〜4 の整数".
+std::string FigureRangeText(derive::Figure figure);
+
 // The results file's word for a generator: "snow", "wind", "earthquake".
 const char* GeneratorKey(derive::Generator g);
 

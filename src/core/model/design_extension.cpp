@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "derive/figure_lines.h"
 #include "model/baseramen.h"
+#include "model/derived_loads.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
 #include "platform/quote.h"
@@ -53,7 +55,52 @@ std::optional<double>* LengthSlot(CheckLengths& lengths, const std::string& key)
 
 bool WrittenHere(const std::string& key) {
   return key == kKeyCase || key == kKeyHeavySnow || key == kKeySelfWeight || key == kKeyGrade ||
-         key == kKeyLb || key == kKeyLbBottom || key == kKeyLkx || key == kKeyLky;
+         key == kKeyLb || key == kKeyLbBottom || key == kKeyLkx || key == kKeyLky || derive::IsFigureKey(key);
+}
+
+// What a figure line of `key` looks like, for the message that refuses its form.
+std::string FigureLineForm(const std::string& key) {
+  if (key == derive::kSpacingKey) return "骨組の間隔の行は「spacing,間隔 [cm]」です。";
+  if (key == derive::kSnowKey) {
+    return "積雪の行は「snow,垂直積雪量 [cm],単位荷重 [N/m2/cm]」、雪止めがあれば「snow,垂直積雪量,単位荷重,1」です。";
+  }
+  if (key == derive::kWindKey) return "風の行は「wind,基準風速 V0 [m/s],地表面粗度区分 (1〜4)」です。";
+  return "地震の行は「seismic,地震地域係数 Z,標準せん断力係数 C0,地盤種別 (1〜3)」です。";
+}
+
+std::string FigureWords(const std::string& key) {
+  if (key == derive::kSpacingKey) return "骨組の間隔";
+  if (key == derive::kSnowKey) return "積雪";
+  if (key == derive::kWindKey) return "風";
+  return "地震";
+}
+
+// Why a figure line is refused, in words.
+std::string FigureFaultText(const derive::FigureLineFault& fault, const std::vector<std::string>& fields) {
+  using Kind = derive::FigureLineFault::Kind;
+  const std::string& key = fields[0];
+  switch (fault.kind) {
+    case Kind::FieldCount:
+    case Kind::NotFigureLine:
+      return FigureLineForm(key);
+    case Kind::Repeated:
+      return FigureWords(key) + "の行が 2 度あります。";
+    case Kind::NotANumber:
+    case Kind::OutOfRange: {
+      const derive::Figure figure = fault.figure.value_or(derive::Figure::Spacing);
+      const std::string value = fault.field < fields.size() ? fields[fault.field] : std::string();
+      const std::string quoted = FigureName(figure) + "「" + QuoteForMessage(value) + "」";
+      if (figure == derive::Figure::SnowGuards) return quoted + "は 1 (雪止めあり) か 0 です。";
+      if (fault.kind == Kind::NotANumber) {
+        return quoted + (derive::IsWholeFigure(figure) ? "は整数ではありません。" : "は数ではありません。");
+      }
+      const derive::Range r = derive::RangeOf(figure);
+      const std::string unit = FigureUnit(figure);
+      return quoted + "が " + FormatGeneral15(r.min) + "〜" + FormatGeneral15(r.max) + (unit.empty() ? "" : " " + unit) +
+             " の範囲にありません。";
+    }
+  }
+  return FigureLineForm(key);
 }
 
 bool IsKey(const std::string& key) {
@@ -103,6 +150,8 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
   std::vector<bool> caseGiven(ext.cases.size(), false);
   bool snowGiven = false;
   bool selfWeightGiven = false;
+  // The lines of the snow and wind figures, for a spacing they lack.
+  std::optional<std::size_t> snowLine, windLine;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const std::string key = KeyOf(line);
@@ -189,9 +238,21 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       std::optional<double>* slot = LengthSlot(ext.check.lengths[f[1]], key);
       if (slot->has_value()) refuse(i, "「" + f[1] + "」の「" + key + "」が 2 度あります。");
       *slot = cm;
+    } else if (derive::IsFigureKey(key)) {
+      if (const std::optional<derive::FigureLineFault> fault = derive::ReadFigureLine(f, ext.figures)) {
+        refuse(i, FigureFaultText(*fault, f));
+      }
+      if (key == derive::kSnowKey) snowLine = i;
+      if (key == derive::kWindKey) windLine = i;
     } else {
       ext.others.push_back(line);
     }
+  }
+  // Every figure was read in its range; the spacing the snow and wind need may be missing.
+  if (const std::optional<derive::FigureFault> fault = derive::ValidateFigures(ext.figures)) {
+    const std::size_t at = snowLine ? *snowLine : windLine.value_or(0);
+    refuse(at, std::string(snowLine ? "積雪" : "風") +
+                   "の荷重の算定には骨組の間隔が要ります。「spacing,間隔 [cm]」の行がありません。");
   }
   return ext;
 }
@@ -205,6 +266,7 @@ void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model) {
   }
   model.SetHeavySnow(extension.heavySnow);
   model.SetCheckSettings(extension.check);
+  model.SetFigures(extension.figures);
 }
 
 std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
@@ -234,6 +296,7 @@ std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
       }
     }
   }
+  for (std::string& line : derive::WriteFigureLines(model.GetFigures())) lines.push_back(std::move(line));
   for (const std::string& line : others) {
     const std::string key = KeyOf(line);
     if (line == kDesignExtensionHeader || WrittenHere(key)) continue;

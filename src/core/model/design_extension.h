@@ -23,6 +23,11 @@
 //                             left_rafter or right_rafter, where it differs from lb (which
 //                             then holds for the top flange); written after the member's
 //                             lb line; without a line, lb holds for both flanges
+//   spacing,<cm>              the building's figures its loads are derived from (see
+//   snow,<d>,<unit>[,1]       derive/figure_lines.h): 骨組の間隔, 垂直積雪量 and 単位荷重
+//   wind,<V0>,<class>         (1 with snow guards), 基準風速 and 地表面粗度区分, 地震地域係数,
+//   seismic,<Z>,<C0>,<soil>   標準せん断力係数 and 地盤種別; each at most once, each figure
+//                             in its range; snow and wind need the spacing
 //   <key>,<values...>         any other fact, one a line
 // A key is lower-case ASCII letters, digits and "_", starting with a letter, and is
 // always followed by a comma. Lines of keys this version does not know are kept as they
@@ -50,6 +55,7 @@ struct DesignExtension {
   std::vector<int> patterns;        // aligned with cases; 1 where no number is given
   bool heavySnow = false;
   CheckSettings check;              // grades, lengths and the self-weight flag
+  derive::Figures figures;          // the building's figures
   std::vector<std::string> others;  // lines of unknown keys, as read
 };
 
@@ -62,7 +68,9 @@ struct DesignExtension {
 // heavy_snow value other than 0 or 1; a self_weight value other than 0 or 1, a grade line
 // for another part or with a name that is not letters and digits, a length line for an
 // unknown member (an lb_bottom line for a column) or with a value that is not a positive number, and any of these given
-// twice. A grade name the check does not know is kept: the check reports it. Nothing is changed by a refusal: the caller gives
+// twice; a figure line with the wrong number of fields, a figure that is no number or lies
+// outside its range, a figure line given twice, and a snow or wind line without a spacing
+// line (refused at the snow or wind line). A grade name the check does not know is kept: the check reports it. Nothing is changed by a refusal: the caller gives
 // the result to the model only after the whole file has been read.
 DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int loadCount,
                                      int firstLineNo);
@@ -74,10 +82,10 @@ void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model);
 
 // The block for the model, header first: heavy_snow, then the case lines in load order,
 // self_weight, the grades (beam, column), the lengths (members in frame order, each lb,
-// lb_bottom, lkx, lky), then `others` (lines of unknown keys kept from the file read; lines of keys this
+// lb_bottom, lkx, lky), the figures (spacing, snow, wind, seismic), then `others` (lines of unknown keys kept from the file read; lines of keys this
 // version writes itself are dropped from them, since the model now says what they
-// say). No lines at all when the model has no case, both flags are off, no grade or
-// length is given and nothing is kept.
+// say). No lines at all when the model has no case, both flags are off, no grade,
+// length or figure is given and nothing is kept.
 std::vector<std::string> WriteDesignExtension(const TBaseRamen& model,
                                               const std::vector<std::string>& others);
 

@@ -80,15 +80,16 @@ std::vector<sheet::Column> LoadListColumns(bool withCases) {
   return columns;
 }
 
+// Any load's row: an entered one or a derived one (its size and places exact).
 std::vector<sheet::Cell> LoadListCells(const TBaseRamen& model, int index) {
-  const TLoadObject& load = model.GetLoad(index);
+  const TLoadObject& load = model.GetAnyLoad(index);
   const bool point = load.GetKind() == TLoadObject::kConcentrated;
   std::string member, direction;
   model.DescribeLoad(load, member, direction);
-  const double size = std::fabs(load.GetSize(0) * 0.001);
-  const int end = point ? load.Getpoint(0) : load.Getpoint(1);
+  const double size = std::fabs(TBaseRamen::LoadSize(load));
+  const double end = point ? load.ExactPoint(0) : load.ExactPoint(1);
   return {load.Getname(), KindWord(load), member, sheet::Cell(Fmt3(size), point ? "kN" : "kN/m"),
-          Metres(load.Getpoint(0)), Metres(end), direction};
+          Fmt3(load.ExactPoint(0) * 0.01), Fmt3(end * 0.01), direction};
 }
 
 }  // namespace
@@ -103,13 +104,23 @@ std::string LoadListLine(const TBaseRamen& model, int index) {
   return lines.front();
 }
 
+sheet::Table LoadListTable(const TBaseRamen& model, const std::vector<int>& loads) {
+  sheet::Table t;
+  t.columns = LoadListColumns(true);
+  for (int i : loads) {
+    t.rows.push_back(LoadListCells(model, i));
+    t.rows.back().emplace_back(LoadCaseText(model.GetAnyLoadCase(i), model.GetAnyLoadPattern(i)));
+  }
+  return t;
+}
+
 sheet::Table LoadListTable(const TBaseRamen& model) {
   const bool withCases = model.HasLoadCases();
   sheet::Table t;
   t.columns = LoadListColumns(withCases);
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
     t.rows.push_back(LoadListCells(model, i));
-    if (withCases) t.rows.back().emplace_back(LoadCaseText(model.GetLoadCase(i), model.GetLoadPattern(i)));
+    if (withCases) t.rows.back().emplace_back(LoadCaseText(model.GetAnyLoadCase(i), model.GetAnyLoadPattern(i)));
   }
   if (model.GetCheckSettings().selfWeight) {
     std::vector<std::string> cells = SplitFields(SelfWeightListLine(model));
@@ -133,25 +144,27 @@ std::string WithMinusSign(const std::string& text) {
 }  // namespace
 
 std::string LoadListLabel(const TBaseRamen& model, int index) {
-  const TLoadObject& load = model.GetLoad(index);
+  const TLoadObject& load = model.GetAnyLoad(index);
   const bool distributed = load.GetKind() == TLoadObject::kDistributed;
   std::string member, direction;
   model.DescribeLoad(load, member, direction);
-  // cm as metres: 1000 → "10", 250 → "2.5".
-  const auto metres = [](int cm) { return WithMinusSign(ScaledToText(cm, 2)); };
+  // cm as metres: 1000 → "10", 250 → "2.5"; a derived load's exact place to the mm.
+  const auto metres = [&load](int i) {
+    return WithMinusSign(load.IsExact() ? Fmt3(load.ExactPoint(i) * 0.01) : ScaledToText(load.Getpoint(i), 2));
+  };
   std::string text = load.Getname() + "  " + WithMinusSign(ScaledToText(load.GetSize(0), 3)) +
-                     (distributed ? " kN/m  " : " kN  ") + member + " " + metres(load.Getpoint(0));
-  if (distributed) text += "–" + metres(load.Getpoint(1));
+                     (distributed ? " kN/m  " : " kN  ") + member + " " + metres(0);
+  if (distributed) text += "–" + metres(1);
   return text + " m";
 }
 
 std::string LoadListDetail(const TBaseRamen& model, int index) {
-  const TLoadObject& load = model.GetLoad(index);
+  const TLoadObject& load = model.GetAnyLoad(index);
   std::string member, direction;
   model.DescribeLoad(load, member, direction);
-  const LoadCase c = model.GetLoadCase(index);
-  return std::string(KindWord(load)) + "・" + direction + "・" +
-         (model.GetLoadPattern(index) == 1 ? LoadCaseName(c) : LoadCaseText(c, model.GetLoadPattern(index)));
+  const LoadCase c = model.GetAnyLoadCase(index);
+  const int pattern = model.GetAnyLoadPattern(index);
+  return std::string(KindWord(load)) + "・" + direction + "・" + (pattern == 1 ? LoadCaseName(c) : LoadCaseText(c, pattern));
 }
 
 void TBaseRamen::BuildReport(bool WithValues, std::string& text, const DesignResult* result) {

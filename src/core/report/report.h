@@ -14,11 +14,15 @@ class TBaseRamen;
 // The load's line of the sheet's load list (▼荷重一覧): name, kind, member, size with its
 // unit, start and end in m, direction, separated by commas.
 std::string LoadListLine(const TBaseRamen& model, int index);
-// ▼荷重一覧's table: every load's row (with its case in a design with cases), then the
-// members' self-weight when the design includes it.
+// ▼荷重一覧's table: every load's row, the entered ones then the derived ones (with its case
+// in a design with cases), then the members' self-weight when the design includes it.
 sheet::Table LoadListTable(const TBaseRamen& model);
+// The same columns (the case always) for the loads given by their numbers
+// (TBaseRamen::GetAnyLoad).
+sheet::Table LoadListTable(const TBaseRamen& model, const std::vector<int>& loads);
 
-// The load's row of the window's load list: name, signed size with its unit, the member
+// The load's row (an entered or a derived one) of the window's load list: name, signed
+// size with its unit, the member
 // named as the sheet's load list names it, and the position in m (start–end for a
 // distributed load), e.g. "屋根荷重  −2.5 kN/m  梁 0–10 m". Minus is U+2212, the range
 // dash U+2013; sizes and lengths without trailing zeros.

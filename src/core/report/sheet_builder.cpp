@@ -22,6 +22,7 @@
 #include "platform/numfmt.h"
 #include "report/check_sheet.h"
 #include "report/combination_sheet.h"
+#include "report/derivation_sheet.h"
 #include "report/design_result.h"
 #include "report/forces_sheet.h"
 #include "report/frame_drawing.h"
@@ -283,7 +284,7 @@ sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
 
   // The printed sheet's first page: the loads, and the moment diagram of the state that
   // governs the check.
-  if (model.GetLoadCount() > 0) {
+  if (model.GetAllLoadCount() > 0) {
     out.Add(sheet::Picture{sheet::Picture::Kind::Loads, std::string()});
     out.Add(sheet::Picture{sheet::Picture::Kind::Moments, GoverningDiagram(*result)});
   }
@@ -295,6 +296,7 @@ sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
     out.AddBlank();
   }
   DimensionBlocks(out, model);
+  out.Append(DerivationSheet(model));
   out.AddHeading("▼荷重の計算", Part::Loads);
   out.Add(sheet::Separator{});
 
@@ -315,8 +317,9 @@ sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
   if (!block(nullptr)) return {};
   out.AddBlank();
   out.Add(sheet::Separator{});
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
-    if (!block(&model.GetLoad(i))) return {};
+  // The entered loads, then the derived ones.
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+    if (!block(&model.GetAnyLoad(i))) return {};
     closing(static_cast<std::size_t>(i));
     out.Add(sheet::Separator{});
   }
@@ -339,7 +342,7 @@ sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
     }
     SelfWeightLines(out, model, *w);
     for (; rest != body.blocks.end(); ++rest) out.Add(std::move(*rest));
-    closing(static_cast<std::size_t>(model.GetLoadCount()));
+    closing(static_cast<std::size_t>(model.GetAllLoadCount()));
     out.Add(sheet::Separator{});
   }
 

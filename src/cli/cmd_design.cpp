@@ -172,10 +172,13 @@ int CmdDraw(const Args& given) {
   QImageCanvas bitmap;
   model->DrawFrame(bitmap);
   if (o.hasLoad) {
-    const int count = model->GetLoadCount();
+    // The entered loads, then the derived ones.
+    const int count = model->GetAllLoadCount();
     if (o.load < 0 || o.load >= count) {
-      return Fail("荷重番号 " + FormatInt(o.load) + " はありません (荷重は " + FormatInt(count) +
-                  " 個、番号は 0 から)。");
+      const int derived = model->GetDerivedCount();
+      return Fail("荷重番号 " + FormatInt(o.load) + " はありません (荷重は " + FormatInt(count) + " 個" +
+                  (derived > 0 ? " (うち算定した荷重 " + FormatInt(derived) + " 個)" : std::string()) +
+                  "、番号は 0 から)。");
     }
     DrawLoadPicture(*model, bitmap, o.load, scale);
   } else {

@@ -259,7 +259,7 @@ int PrintSheet(QPagedPaintDevice& device, TBaseRamen& model, const std::string& 
 
   // ---- the flow: page 1's pictures and summaries, then the report ---------------------
   std::vector<Item> items;
-  const bool canDraw = model.GetLoadCount() > 0 && model.HasSections();
+  const bool canDraw = model.GetAllLoadCount() > 0 && model.HasSections();
   // The moment diagram of the state that governs the check.
   const std::string shown = canDraw ? GoverningDiagram(model) : std::string(kAllLoadsDiagram);
   auto picture = [&](int which, double maxHeight) {

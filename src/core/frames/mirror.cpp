@@ -25,7 +25,39 @@ TLoadObject Build(const TLoadObject& load, int size0, int size1, int point0, int
 
 }  // namespace
 
+namespace {
+
+TLoadObject MirrorForm(const TBaseRamen& model, const TLoadObject& load);
+
+}  // namespace
+
 TLoadObject MirrorLoad(const TBaseRamen& model, const TLoadObject& load) {
+  TLoadObject mirrored = MirrorForm(model, load);
+  if (!load.IsExact()) return mirrored;
+  // A derived load keeps its exact size and places, mirrored as its form was.
+  const double span = model.GetWidth();
+  const double size = *load.ExactSize();
+  const double p0 = load.ExactPoint(0), p1 = load.ExactPoint(1);
+  const bool known = load.GetKind() == TLoadObject::kConcentrated || load.GetKind() == TLoadObject::kDistributed;
+  if (!known) {
+    mirrored.SetExact(size, p0, p1);
+  } else if (load.GetPosition() == TLoadObject::kBeam) {
+    if (load.GetKind() == TLoadObject::kConcentrated) {
+      mirrored.SetExact(size, span - p0, span - p1);
+    } else {
+      mirrored.SetExact(size, span - p1, span - p0);
+    }
+  } else if (load.GetPosition() == TLoadObject::kLeftColumn || load.GetPosition() == TLoadObject::kRightColumn) {
+    mirrored.SetExact(-size, p0, p1);
+  } else {
+    mirrored.SetExact(size, p0, p1);
+  }
+  return mirrored;
+}
+
+namespace {
+
+TLoadObject MirrorForm(const TBaseRamen& model, const TLoadObject& load) {
   const bool portal = dynamic_cast<const Tmongata_pin*>(&model) != nullptr;
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
   if (!portal && !gable) {
@@ -58,5 +90,7 @@ TLoadObject MirrorLoad(const TBaseRamen& model, const TLoadObject& load) {
       return Build(load, s0, s1, p0, p1, member);
   }
 }
+
+}  // namespace
 
 }  // namespace fremoa

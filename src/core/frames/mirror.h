@@ -21,7 +21,8 @@ namespace fremoa {
 //  - a load the frame computes nothing for (kinds 2 and above, unknown members) comes
 //    back as it is.
 // The load should be fitted to the model (as the model's own loads are); the result is
-// then fitted too. Any other frame type raises Error.
+// then fitted too. A derived load's mirror keeps its exact size and places (the gable's
+// half-span loads change halves exactly). Any other frame type raises Error.
 TLoadObject MirrorLoad(const TBaseRamen& model, const TLoadObject& load);
 
 }  // namespace fremoa

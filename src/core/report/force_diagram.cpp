@@ -207,7 +207,7 @@ void DrawDiagram(TBaseRamen& model, Canvas& bitmap, DiagramKind kind, DiagramSca
     DrawMomentDiagram(model, bitmap, scale);
     return;
   }
-  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections()) return;
   // The calculation the report is made from, as for the moment diagram.
   model.Calculate();
   const analysis::Frame frame = analysis::FrameOf(model);
@@ -220,7 +220,7 @@ void DrawDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, 
     DrawMomentDiagram(model, result, bitmap, scale);
     return;
   }
-  if (model.GetLoadCount() == 0 || !model.HasSections() || !result.states) return;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections() || !result.states) return;
   DrawResultDiagram(model, result.states->frame, result.states->states.front().result, bitmap, kind);
 }
 

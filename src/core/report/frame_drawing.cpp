@@ -463,9 +463,9 @@ void DrawPlacedLoads(const TBaseRamen& m, Canvas& bitmap, int index, const Place
     const double rise = scene.eaveY - scene.ridgeY;
     return Point2{x, u <= half ? scene.eaveY - rise * u / half : scene.ridgeY + rise * (u - half) / half};
   };
-  for (int i = 0; i < m.GetLoadCount(); ++i) {
+  for (int i = 0; i < m.GetAllLoadCount(); ++i) {
     if (index >= 0 && i != index) continue;
-    const TLoadObject& load = m.GetLoad(i);
+    const TLoadObject& load = m.GetAnyLoad(i);
     if (load.GetSize(0) == 0) continue;
     const bool positive = load.GetSize(0) > 0;
     const int member = load.GetPosition();
@@ -488,10 +488,10 @@ void DrawPlacedLoads(const TBaseRamen& m, Canvas& bitmap, int index, const Place
     label.dy = -dir.y;
     label.text = LoadValueText(load);
     if (load.GetKind() == TLoadObject::kConcentrated) {
-      label.anchor = Arrow(scene, place(load.Getpoint(0)), dir, kPointArrow);
+      label.anchor = Arrow(scene, place(load.ExactPoint(0)), dir, kPointArrow);
     } else {
-      const double a = std::min(load.Getpoint(0), load.Getpoint(1));
-      const double b = std::max(load.Getpoint(0), load.Getpoint(1));
+      const double a = std::min(load.ExactPoint(0), load.ExactPoint(1));
+      const double b = std::max(load.ExactPoint(0), load.ExactPoint(1));
       const int n = std::max(2, static_cast<int>((b - a) * at.pxPerCm / kRowSpacing) + 1);
       std::vector<PixelPoint> tails;
       for (int k = 0; k < n; ++k) tails.push_back(Px(Arrow(scene, place(a + (b - a) * k / (n - 1)), dir, kRowArrow)));
@@ -523,6 +523,19 @@ MemberPeak Peak(const TBaseRamen& m, int list, Place place) {
   return p;
 }
 
+// The moments at the knees and the ridge of a moment field.
+void KneeLabels(const TBaseRamen& m, const TBaseRamen::MomentField& f, DiagramLabels& l) {
+  const bool gable = dynamic_cast<const Tyamagata_pin*>(&m) != nullptr;
+  if (!gable) {
+    l.leftKnee = f.At(TBaseRamen::kListBeam, 0.0);
+    l.rightKnee = f.At(TBaseRamen::kListRightColumn, 0.0);
+    return;
+  }
+  l.leftKnee = f.At(TBaseRamen::kListLeftBeam, 0.0);
+  l.ridge = f.At(TBaseRamen::kListBeam, 0.0);
+  l.rightKnee = f.At(TBaseRamen::kListRightColumn, m.ListMemberLength(TBaseRamen::kListRightColumn));
+}
+
 }  // namespace
 
 DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
@@ -535,8 +548,7 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
     l.leftColumn = Peak(m, TBaseRamen::kListLeftColumn, columnPlace);
     l.rightColumn = Peak(m, TBaseRamen::kListRightColumn, columnPlace);
     l.rafter = Peak(m, TBaseRamen::kListBeam, [](double at) { return at; });
-    l.leftKnee = m.MomentAt(TBaseRamen::kListBeam, 0.0);
-    l.rightKnee = m.MomentAt(TBaseRamen::kListRightColumn, 0.0);
+    KneeLabels(m, *m.ExactMoments(), l);
     return l;
   }
   // Columns run from the foot up; the left rafter from the eave, the right one from the
@@ -548,9 +560,7 @@ DiagramLabels ExactDiagramLabels(const TBaseRamen& m) {
   l.rightColumn = Peak(m, TBaseRamen::kListRightColumn, columnPlace);
   l.leftRafter = Peak(m, TBaseRamen::kListLeftBeam, [&](double at) { return at * across; });
   l.rafter = Peak(m, TBaseRamen::kListBeam, [&](double at) { return half + at * across; });
-  l.leftKnee = m.MomentAt(TBaseRamen::kListLeftBeam, 0.0);
-  l.ridge = m.MomentAt(TBaseRamen::kListBeam, 0.0);
-  l.rightKnee = m.MomentAt(TBaseRamen::kListRightColumn, height);
+  KneeLabels(m, *m.ExactMoments(), l);
   return l;
 }
 
@@ -701,30 +711,45 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
   // The node values are linear in the loads too, so they are summed exactly; a member's
   // largest value is read off the summed lists.
   DiagramLabels labels;
-  // One load alone (the members' self-weight alone for nullptr), added in with `factor`.
+  // One load alone (the members' self-weight alone for nullptr), added in with `factor`. A
+  // derived load is none of the frame's own: its lists come from its exact moments.
   const auto add = [&](const TLoadObject* load, double factor) {
     frame.LoadFromLines(lines);
     frame.ClearLoads();
+    frame.SetFigures({});
     CheckSettings settings = frame.GetCheckSettings();
     settings.selfWeight = load == nullptr;
     frame.SetCheckSettings(settings);
-    if (load) {
+    const bool derived = load && load->IsExact();
+    if (load && !derived) {
       TLoadObject copy = *load;
       frame.AddLoad(copy);
     }
     frame.Calculate();
-    const Lists one = frame.Read();
+    Lists one = frame.Read();
+    DiagramLabels nodes;
+    if (derived) {
+      const std::unique_ptr<TBaseRamen::MomentField> field = frame.LoadMoments(*load, TBaseRamen::LoadSize(*load));
+      const int counts[4] = {frame.GetBeamPoints(), frame.GetBeamPoints(), frame.GetColumnPoints(), frame.GetColumnPoints()};
+      for (int list = 0; list < 4; ++list) {
+        std::vector<double>& v = one[static_cast<std::size_t>(list)];
+        const int n = std::clamp(counts[list], 0, static_cast<int>(v.size()));
+        for (int j = 0; j < n; ++j) v[static_cast<std::size_t>(j)] = ToSingle(field->At(list, 5.0 * j));
+      }
+      KneeLabels(frame, *field, nodes);
+    } else {
+      nodes = ExactDiagramLabels(frame);
+    }
     for (std::size_t l = 0; l < one.size(); ++l) {
       sum[l].resize(one[l].size(), 0.0);
       for (std::size_t i = 0; i < one[l].size(); ++i) sum[l][i] += factor * one[l][i];
     }
-    const DiagramLabels nodes = ExactDiagramLabels(frame);
     labels.leftKnee += factor * nodes.leftKnee;
     labels.rightKnee += factor * nodes.rightKnee;
     labels.ridge += factor * nodes.ridge;
   };
   for (const CombinationTerm& t : TermsOf(combination, model)) {
-    const TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetLoad(t.load)) : model.GetLoad(t.load);
+    const TLoadObject load = t.mirrored ? MirrorLoad(model, model.GetAnyLoad(t.load)) : model.GetAnyLoad(t.load);
     add(&load, t.factor);
   }
   // The self-weight is permanent: in every combination once, as a 固定荷重 of factor 1.
@@ -739,13 +764,13 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
 }  // namespace
 
 void DrawMomentDiagram(TBaseRamen& model, Canvas& bitmap, DiagramScale scale, const DiagramLabels* given) {
-  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections()) return;
   model.Calculate();
   DrawCalculatedDiagram(model, bitmap, scale, given);
 }
 
 std::string GoverningDiagram(const TBaseRamen& model) {
-  if (model.GetLoadCount() == 0 || !model.HasSections()) return kAllLoadsDiagram;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections()) return kAllLoadsDiagram;
   try {
     return check::GoverningState(check::CheckFrame(model, analysis::AnalyseStates(model)));
   } catch (const std::invalid_argument&) {
@@ -760,7 +785,7 @@ std::string GoverningDiagram(const DesignResult& result) {
 }
 
 void DrawMomentDiagram(TBaseRamen& model, const DesignResult& result, Canvas& bitmap, DiagramScale scale) {
-  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections()) return;
   DrawCalculatedDiagram(model, bitmap, scale, nullptr, &result);
 }
 
@@ -791,7 +816,7 @@ void DrawNamedCombination(TBaseRamen& model, const std::string& name, Canvas& bi
     throw Error("荷重の組合せ「" + QuoteForMessage(name) + "」はありません。組合せは「" + std::string(kAllLoadsDiagram) + "」" +
                 names + "です。");
   }
-  if (model.GetLoadCount() == 0 || !model.HasSections()) return;
+  if (model.GetAllLoadCount() == 0 || !model.HasSections()) return;
   if (dynamic_cast<const Tyamagata_pin*>(&model)) {
     DrawCombination<Tyamagata_pin>(model, *found, bitmap, scale, result);
   } else if (dynamic_cast<const Tmongata_pin*>(&model)) {
@@ -816,11 +841,11 @@ void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {
   model.DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
-  for (int i = 0; i < model.GetLoadCount(); ++i) {
+  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
     if (gable) {
-      drawing::GableLoad(model, bitmap, model.GetLoad(i));
+      drawing::GableLoad(model, bitmap, model.GetAnyLoad(i));
     } else {
-      drawing::PortalLoad(model, bitmap, model.GetLoad(i));
+      drawing::PortalLoad(model, bitmap, model.GetAnyLoad(i));
     }
   }
 }
@@ -846,7 +871,7 @@ void DrawLoadPicture(TBaseRamen& model, Canvas& bitmap, int index, DiagramScale 
     }
     return;
   }
-  if (index >= model.GetLoadCount()) return;  // as DrawLoad: nothing for a load that is not there
+  if (index >= model.GetAllLoadCount()) return;  // as DrawLoad: nothing for a load that is not there
   drawing::DrawPlacedLoads(model, bitmap, index, drawing::FittedPlacement(model));
 }
 

@@ -46,10 +46,10 @@ void Tyamagata_pin::DrawFrame(Canvas& bitmap) {
 }
 
 void Tyamagata_pin::DrawLoad(Canvas& bitmap, int index) {
-  if (index < 0 || index >= FLoadCount) return;
+  if (index < 0 || index >= GetAllLoadCount()) return;
   DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
-  drawing::GableLoad(*this, bitmap, LoadAt(index));
+  drawing::GableLoad(*this, bitmap, GetAnyLoad(index));
 }
 
 namespace drawing {

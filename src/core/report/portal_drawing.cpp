@@ -28,10 +28,10 @@ void Tmongata_pin::DrawFrame(Canvas& bitmap) {
 }
 
 void Tmongata_pin::DrawLoad(Canvas& bitmap, int index) {
-  if (index < 0 || index >= FLoadCount) return;
+  if (index < 0 || index >= GetAllLoadCount()) return;
   DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
-  drawing::PortalLoad(*this, bitmap, LoadAt(index));
+  drawing::PortalLoad(*this, bitmap, GetAnyLoad(index));
 }
 
 namespace drawing {

@@ -9,6 +9,7 @@
 #include "analysis/design_states.h"
 #include "analysis/list_sign.h"
 #include "check/frame_check.h"
+#include "model/derived_loads.h"
 #include "model/loadobject.h"
 #include "platform/numfmt.h"
 
@@ -52,6 +53,47 @@ Json ResultJson(const analysis::Frame& frame, const analysis::Result& r) {
 Json FactorJson(double f) {
   if (f == std::round(f)) return static_cast<long long>(f);
   return f;
+}
+
+// A value of the derivation: six decimals, whole numbers without a fraction.
+Json Value(double v) { return FactorJson(Round6(v)); }
+
+// How the derived loads were made, with the names of derive/derivation.h; only the
+// generators the design has.
+Json DerivationJson(const derive::Derivation& d) {
+  Json out = Json::object();
+  if (d.spacing_cm) out["spacing_cm"] = Value(*d.spacing_cm);
+  if (const auto& s = d.snow) {
+    out["snow"] = Json{{"d_cm", Value(s->d_cm)},
+                       {"unit_N_per_m2_cm", Value(s->unit_N_per_m2_cm)},
+                       {"guards", s->guards},
+                       {"beta_deg", Value(s->beta_deg)},
+                       {"mu_b", Value(s->mu_b)},
+                       {"w_N_per_m", Value(s->w_N_per_m)}};
+  }
+  if (const auto& w = d.wind) {
+    Json patterns = Json::array();
+    for (const derive::WindPattern& p : w->patterns) {
+      Json surfaces = Json::array();
+      for (const derive::WindSurfaceValues& v : p.surfaces) {
+        surfaces.push_back(Json{{"surface", derive::SurfaceKey(v.surface)},
+                                {"Cpe", Value(v.Cpe)},
+                                {"Cf", Value(v.Cf)},
+                                {"w_N_per_m", Value(v.w_N_per_m)}});
+      }
+      patterns.push_back(Json{{"name", p.name}, {"Cpi", Value(p.Cpi)}, {"surfaces", std::move(surfaces)}});
+    }
+    out["wind"] = Json{{"V0", Value(w->V0)},       {"class", w->class_},         {"H_m", Value(w->H_m)},
+                       {"Er", Value(w->Er)},       {"Gf", Value(w->Gf)},         {"E", Value(w->E)},
+                       {"q_N_per_m2", Value(w->q_N_per_m2)}, {"patterns", std::move(patterns)}};
+  }
+  if (const auto& e = d.earthquake) {
+    out["earthquake"] = Json{{"Z", Value(e->Z)},     {"C0", Value(e->C0)},     {"soil", e->soil},
+                             {"T_s", Value(e->T_s)}, {"Tc_s", Value(e->Tc_s)}, {"Rt", Value(e->Rt)},
+                             {"Ai", Value(e->Ai)},   {"Ci", Value(e->Ci)},     {"W_kN", Value(e->W_kN)},
+                             {"Q_kN", Value(e->Q_kN)}};
+  }
+  return out;
 }
 
 // Each member's check under the checked design states, by the member's name; allowable
@@ -159,6 +201,22 @@ std::string Document(const TBaseRamen& model, const analysis::DesignStates& stat
                          {"case", c == LoadCase::None ? Json(nullptr) : Json(LoadCaseLetter(c))},
                          {"pattern", c == LoadCase::None ? Json(nullptr) : Json(model.GetLoadPattern(i))}});
   }
+  // The derived loads after them, their sizes and places exact.
+  const std::shared_ptr<const DerivedLoads> derived = model.Derived();
+  for (std::size_t j = 0; j < derived->loads.size(); ++j) {
+    const DerivedLoad& d = derived->loads[j];
+    const TLoadObject& load = d.load;
+    loads.push_back(Json{{"name", load.Getname()},
+                         {"kind", load.GetKind()},
+                         {"member", load.GetPosition()},
+                         {"size_N", Value(TBaseRamen::LoadSize(load) * 1000.0)},
+                         {"start_cm", Value(load.ExactPoint(0))},
+                         {"end_cm", Value(load.ExactPoint(1))},
+                         {"text", LoadListLine(model, model.GetLoadCount() + static_cast<int>(j))},
+                         {"case", LoadCaseLetter(d.loadCase)},
+                         {"pattern", d.pattern},
+                         {"generated", GeneratorKey(d.source.generator)}});
+  }
   Json doc{{"frame", frame.kind},
            {"units", {{"length", "m"}, {"force", "kN"}, {"moment", "kN·m"}, {"displacement", "mm"}}},
            {"conventions", ConventionsJson()},
@@ -173,6 +231,7 @@ std::string Document(const TBaseRamen& model, const analysis::DesignStates& stat
     doc["unclassified"] = std::move(numbers);
   }
   doc["heavy_snow"] = model.GetHeavySnow();
+  if (!model.GetFigures().Empty()) doc["derivation"] = DerivationJson(derived->derivation);
   doc["results"] = std::move(results);
   doc["checks"] = ChecksJson(check::CheckFrame(model, states));
   return doc.dump() + "\n";

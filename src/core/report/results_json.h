@@ -12,6 +12,11 @@
 // signs as analysis/frame_analysis.h gives them, except M: in the sheet's sign,
 // analysis::ListSignMoment); "conventions" says each sign in words, and all entries have
 // the same points. Then "checks", each member's section check (check/frame_check.h).
+// Loads derived from the building's figures follow the entered ones in "loads", each with
+// "generated" ("snow", "wind" or "earthquake"), its case and pattern, its size and places
+// exact; a design with figures has "derivation" before "results": "spacing_cm" and one
+// object per generator the design has ("snow", "wind", "earthquake") with its figures and
+// intermediate values under derive/derivation.h's names.
 #pragma once
 
 #include <string>

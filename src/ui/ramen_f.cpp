@@ -346,6 +346,8 @@ void TForm1::BuildControls() {
   ld_changeB = MakeButton(p, "ld_changeB", "変更", 472, 244, 75, 25);
   ld_changeB->setToolTip(U("一覧で選んだ荷重を、入力欄の内容に置き換えます。"));
 
+  BuildDerivationPage();
+
   FTagEdits = {rm_heightE, rm_widthE, rm_beamE, rm_columnE, ld_sizeE, ld_lengthE, ld_lengthE2};
   FTagBars = {rm_heightSB, rm_widthSB, rm_beamSB, rm_columnSB, ld_sizeSB, ld_lengthSB, ld_lengthSB2};
 
@@ -485,6 +487,7 @@ void TForm1::Connect() {
     }
   });
   connect(Image1, &TImage::resized, this, [this] { Run([this] { RefreshPicture(); }); });
+  ConnectDerivationPage();
 
   auto item = [this](QAction* action, void (TForm1::*handler)(QObject*)) {
     connect(action, &QAction::triggered, this,
@@ -506,6 +509,7 @@ void TForm1::Connect() {
 // only moves to another window or to a popup is not a leave.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) LayoutClient();
+  if (FigureEditEvent(watched, event)) return true;
   // Esc in a refused edit brings back the value in use.
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -687,6 +691,7 @@ void TForm1::FormCreate() {
   bc_beamE->setText(U(kNoSection));
   bc_columnE->setText(U(kNoSection));
   ShowCheckSettings();
+  ShowFigures();
 
   LoadTableList();
   LoadFirstTable();

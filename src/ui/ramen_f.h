@@ -248,6 +248,28 @@ class TForm1 : public QMainWindow {
   void AcceptInput(QLineEdit* edit);
   QString AppliedText(int tag) const;
 
+  // ---- the load derivation's page (荷重の算定, ramen_derivation.cpp) ---------------------
+  // The page shows the model's figures; every accepted figure goes to the model and the
+  // design is calculated again as after any input. A generator is on when all its figures
+  // are given (snow and wind with the spacing too); a blank field is a figure not given.
+  void BuildDerivationPage();
+  void ConnectDerivationPage();
+  void ShowFigures();
+  // The figures the page's fields and choices give, as the model takes them.
+  void ApplyFigures();
+  // Refuses (red, status bar) or accepts a typed figure; Esc and leaving as for the frame page.
+  void dv_figureEExit(QObject* Sender);
+  int FigureEditIndex(const QObject* control) const;
+  QString AppliedFigureText(int index) const;
+  void ApplyPendingFigureEdits();
+  // Esc in a refused figure brings back the value in use; leaving applies it. True when the
+  // event was taken.
+  bool FigureEditEvent(QObject* watched, QEvent* event);
+  // The derived loads' rows of the load list and the page's summary, after a change that
+  // may have changed them (the frame, its sections, its loads, 多雪区域, the self-weight).
+  void RefreshDerivedLoads();
+  void ShowDerivationSummary();
+
   // ---- the section check's inputs (member page and 部材の自重) ---------------------------
   // The controls show the model's check settings: the grades, the lengths of the frame
   // type's members and the self-weight box. ShowCheckChoices leaves the length edits, and
@@ -326,6 +348,7 @@ class TForm1 : public QMainWindow {
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
   QWidget* TabSheet3 = nullptr;
+  QWidget* TabSheet5 = nullptr;  // 荷重の算定
 
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
@@ -393,6 +416,20 @@ class TForm1 : public QMainWindow {
   QPushButton* ld_changeB = nullptr;
   QWidget* Client = nullptr;
 
+  // 荷重の算定: the typed figures (kFigureEdits of them, in the order of FigureEditIndex),
+  // the snow guards, the roughness class and the soil (item 0: not given).
+  static constexpr int kFigureEdits = 6;
+  QLineEdit* dv_spacingE = nullptr;
+  QLineEdit* dv_snowDepthE = nullptr;
+  QLineEdit* dv_snowUnitE = nullptr;
+  QCheckBox* dv_snowGuardsCK = nullptr;
+  QLineEdit* dv_windSpeedE = nullptr;
+  QComboBox* dv_windClassCB = nullptr;
+  QLineEdit* dv_seismicZE = nullptr;
+  QLineEdit* dv_seismicC0E = nullptr;
+  QComboBox* dv_soilCB = nullptr;
+  QLabel* dv_summaryL = nullptr;
+
   QAction* New1 = nullptr;
   QAction* Open1 = nullptr;
   QAction* SaveAs1 = nullptr;
@@ -410,6 +447,9 @@ class TForm1 : public QMainWindow {
   std::array<QLineEdit*, 7> FTagEdits{};
   std::array<QScrollBar*, 7> FTagBars{};
   bool FFillingLoadList = false;
+  std::array<QLineEdit*, kFigureEdits> FFigureEdits{};
+  // The value in use of each typed figure; none for a blank field.
+  std::array<std::optional<double>, kFigureEdits> FFigureValues{};
   QStandardItemModel* FSectionModel = nullptr;
   QSortFilterProxyModel* FSectionFilter = nullptr;
 };

@@ -24,6 +24,7 @@ void TForm1::DesignChanged() {
   }
   FView = View::Frame;
   ShowLengthDefaults();
+  RefreshDerivedLoads();  // the derived loads follow every change of the design
 }
 
 void TForm1::SetModified(bool modified) {
@@ -152,6 +153,7 @@ void TForm1::base_loadB1Click(QObject*) {
   bc_columnE->setText(U(columnName));
   bc_beamE->setText(U(beamName));
   ShowCheckSettings();  // the grades, lengths and self-weight flag the file holds
+  ShowFigures();        // and the building's figures
 
   UpdateLoadLimits();  // the load positions run along the opened frame's members
   FillLoadList();

@@ -105,6 +105,7 @@ void TForm1::ApplyPendingEdits() {
       }
     }
   }
+  ApplyPendingFigureEdits();
 }
 
 // A typed value is read with full-width forms taken as half-width ones. A text that is
@@ -218,6 +219,7 @@ void TForm1::rm_kouCBChange(QObject*) {
   bc_beamE->setText(U(kNoSection));
   bc_columnE->setText(U(kNoSection));
   ShowCheckSettings();
+  ShowFigures();
 
   ld_nameE->clear();
   ld_caseCB->setCurrentIndex(0);

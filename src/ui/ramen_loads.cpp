@@ -163,9 +163,21 @@ void TForm1::ld_addBClick(QObject*) {
 }
 
 // The selected load is replaced by the form's load at the same place of the list.
+namespace {
+
+// The list's derived rows are not the model's loads: they change only with the figures.
+void RefuseDerived(const TBaseRamen& model, int row, const char* action) {
+  if (!model.IsDerivedLoad(row)) return;
+  throw CommandAborted("「" + model.GetAnyLoad(row).Getname() + "」は算定した荷重なので" + action +
+                       "できません。\n「荷重の算定」のページで数値を変えてください。");
+}
+
+}  // namespace
+
 void TForm1::ld_changeBClick(QObject*) {
   const int row = SelectedRow(ld_listLB);
   if (row < 0) throw CommandAborted("変更する荷重を一覧から選んでください。");
+  RefuseDerived(*FModel, row, "変更");
   if (FLoadSizeN == 0) {
     throw CommandAborted("荷重の大きさが 0 です。大きさを入力してから変更してください。");
   }
@@ -232,6 +244,7 @@ void TForm1::FitLoadSpan() {
 void TForm1::ld_deleteBClick(QObject*) {
   const int row = SelectedRow(ld_listLB);
   if (row < 0) throw CommandAborted("削除する荷重を一覧から選んでください。");
+  RefuseDerived(*FModel, row, "削除");
   std::string name;
   FModel->GetLoadName(row, name);
   if (Ask(U("荷重「") + U(name) + U("」を削除しますか？"), {U("削除"), U("キャンセル")}) != U("削除")) return;
@@ -256,7 +269,7 @@ void TForm1::FillLoadList() {
   ld_listLB->setCurrentRow(-1);
   ld_listLB->clearSelection();
   FFillingLoadList = false;
-  ShowCombinations();
+  RefreshDerivedLoads();  // the derived loads after the entered ones, and the combinations
 }
 
 void TForm1::ShowCombinations() {
@@ -314,7 +327,8 @@ void TForm1::FillLoadForm(int index) {
 void TForm1::ld_listLBClick(QObject*) {
   const int row = SelectedRow(ld_listLB);
   if (row < 0) return;
-  FillLoadForm(row);
+  // A derived load is shown, not put into the form.
+  if (!FModel->IsDerivedLoad(row)) FillLoadForm(row);
   FView = View::Load;
   FViewLoad = row;
   Redraw();

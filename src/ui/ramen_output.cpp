@@ -43,7 +43,7 @@ void TForm1::RefreshPicture() {
 // current line width and zoom.
 void TForm1::Redraw() {
   if (!FBitmap || !FModel) return;
-  if (FView == View::Load && (FViewLoad < 0 || FViewLoad >= FModel->GetLoadCount())) FView = View::Frame;
+  if (FView == View::Load && (FViewLoad < 0 || FViewLoad >= FModel->GetAllLoadCount())) FView = View::Frame;
   switch (FView) {
     case View::Frame: DrawFramePicture(*FModel, *FBitmap, FDiagramScale); break;
     case View::Load: DrawLoadPicture(*FModel, *FBitmap, FViewLoad, FDiagramScale); break;

@@ -24,11 +24,12 @@ TEST_F(WindowTest, StartsWithThePortalFrameTheFirstTableAndDefaultInputs) {
   TForm1& f = *form_;
   EXPECT_EQ(f.windowTitle(), U("フレモア　varβ"));
   EXPECT_EQ(f.font().pixelSize(), 12);
-  ASSERT_EQ(f.PageControl1->count(), 4);
+  ASSERT_EQ(f.PageControl1->count(), 5);
   EXPECT_EQ(f.PageControl1->tabText(0), U("基本設定"));
   EXPECT_EQ(f.PageControl1->tabText(1), U("ラーメン構造"));
   EXPECT_EQ(f.PageControl1->tabText(2), U("梁と柱の部材"));
   EXPECT_EQ(f.PageControl1->tabText(3), U("荷重"));
+  EXPECT_EQ(f.PageControl1->tabText(4), U("荷重の算定"));
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet4);
 
   ASSERT_NE(dynamic_cast<Tmongata_pin*>(f.Model()), nullptr);

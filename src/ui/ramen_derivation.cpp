@@ -82,35 +82,35 @@ void TForm1::BuildDerivationPage() {
   PageLabel(p, "dv_noteL", U("数値を入れた荷重を算定し、荷重の一覧に「(算定)」として加えます。"), 280, 15);
 
   // Snow, wind, earthquake side by side.
-  Group(p, "dv_snowB", 8, 42, 200, 132);
+  Group(p, "dv_snowB", 8, 42, 210, 132);
   PageLabel(p, "dv_snowL", U("■積雪 (令86条)"), 16, 50, &bold);
   PageLabel(p, "dv_snowDepthL", U("垂直積雪量 d [cm]"), 16, 78);
-  dv_snowDepthE = PageEdit(p, "dv_snowDepthE", 133, 76, 65, Tip(derive::Figure::SnowDepth, "垂直積雪量"));
+  dv_snowDepthE = PageEdit(p, "dv_snowDepthE", 150, 76, 60, Tip(derive::Figure::SnowDepth, "垂直積雪量"));
   PageLabel(p, "dv_snowUnitL", U("単位荷重 [N/m2/cm]"), 16, 106);
-  dv_snowUnitE = PageEdit(p, "dv_snowUnitE", 133, 104, 65,
+  dv_snowUnitE = PageEdit(p, "dv_snowUnitE", 150, 104, 60,
                           Tip(derive::Figure::SnowUnit, "積雪 1 cm あたりの単位荷重 (一般の区域は 20、多雪区域は特定行政庁の定める値)"));
   dv_snowGuardsCK = new QCheckBox(U("雪止めあり (μb＝1)"), p);
   dv_snowGuardsCK->setObjectName(QStringLiteral("dv_snowGuardsCK"));
-  dv_snowGuardsCK->setGeometry(16, 134, 180, 20);
+  dv_snowGuardsCK->setGeometry(16, 134, 190, 20);
   dv_snowGuardsCK->setToolTip(U("屋根に雪止めがあり、勾配によらず積雪を屋根に留めるとき"));
 
-  Group(p, "dv_windB", 216, 42, 200, 132);
-  PageLabel(p, "dv_windL", U("■風 (令87条)"), 224, 50, &bold);
-  PageLabel(p, "dv_windSpeedL", U("基準風速 V0 [m/s]"), 224, 78);
-  dv_windSpeedE = PageEdit(p, "dv_windSpeedE", 341, 76, 65, Tip(derive::Figure::WindSpeed, "基準風速 V0"));
-  PageLabel(p, "dv_windClassL", U("地表面粗度区分"), 224, 106);
-  dv_windClassCB = PageChoice(p, "dv_windClassCB", 341, 104, 65, kClassItems, 5,
+  Group(p, "dv_windB", 224, 42, 200, 132);
+  PageLabel(p, "dv_windL", U("■風 (令87条)"), 232, 50, &bold);
+  PageLabel(p, "dv_windSpeedL", U("基準風速 V0 [m/s]"), 232, 78);
+  dv_windSpeedE = PageEdit(p, "dv_windSpeedE", 352, 76, 62, Tip(derive::Figure::WindSpeed, "基準風速 V0"));
+  PageLabel(p, "dv_windClassL", U("地表面粗度区分"), 232, 106);
+  dv_windClassCB = PageChoice(p, "dv_windClassCB", 352, 104, 62, kClassItems, 5,
                               U("地表面粗度区分 I〜IV。「－」は算定しません。"));
-  PageLabel(p, "dv_windNoteL", U("閉鎖型の建物、左から (右からは反転)"), 224, 136);
+  PageLabel(p, "dv_windNoteL", U("閉鎖型の建物・左からの風"), 232, 136);
 
-  Group(p, "dv_seismicB", 424, 42, 235, 132);
-  PageLabel(p, "dv_seismicL", U("■地震 (令88条)"), 432, 50, &bold);
-  PageLabel(p, "dv_seismicZL", U("地震地域係数 Z"), 432, 78);
-  dv_seismicZE = PageEdit(p, "dv_seismicZE", 566, 76, 60, Tip(derive::Figure::SeismicZ, "地震地域係数 Z"));
-  PageLabel(p, "dv_seismicC0L", U("標準せん断力係数 C0"), 432, 106);
-  dv_seismicC0E = PageEdit(p, "dv_seismicC0E", 566, 104, 60, Tip(derive::Figure::SeismicC0, "標準せん断力係数 C0"));
-  PageLabel(p, "dv_soilL", U("地盤種別"), 432, 134);
-  dv_soilCB = PageChoice(p, "dv_soilCB", 566, 132, 85, kSoilItems, 4, U("地盤種別 (Tc を決めます)。「－」は算定しません。"));
+  Group(p, "dv_seismicB", 430, 42, 229, 132);
+  PageLabel(p, "dv_seismicL", U("■地震 (令88条)"), 438, 50, &bold);
+  PageLabel(p, "dv_seismicZL", U("地震地域係数 Z"), 438, 78);
+  dv_seismicZE = PageEdit(p, "dv_seismicZE", 568, 76, 60, Tip(derive::Figure::SeismicZ, "地震地域係数 Z"));
+  PageLabel(p, "dv_seismicC0L", U("標準せん断力係数 C0"), 438, 106);
+  dv_seismicC0E = PageEdit(p, "dv_seismicC0E", 568, 104, 60, Tip(derive::Figure::SeismicC0, "標準せん断力係数 C0"));
+  PageLabel(p, "dv_soilL", U("地盤種別"), 438, 134);
+  dv_soilCB = PageChoice(p, "dv_soilCB", 568, 132, 85, kSoilItems, 4, U("地盤種別 (Tc を決めます)。「－」は算定しません。"));
 
   dv_summaryL = new QLabel(p);
   dv_summaryL->setObjectName(QStringLiteral("dv_summaryL"));

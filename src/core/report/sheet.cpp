@@ -51,6 +51,7 @@ struct LineWriter {
   }
   void operator()(const Separator&) const { out.emplace_back(kSeparatorLine); }
   void operator()(const Table& t) const {
+    if (t.typesetOnly) return;
     if (t.headInText) {
       std::vector<std::string> head;
       for (const Column& c : t.columns) head.push_back(HeadCell(c));

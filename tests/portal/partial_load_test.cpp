@@ -209,14 +209,14 @@ TEST(PortalPartLoad, WorkedExampleLines) {
             "▼Ｈ＝Ｈa＝-Ｈd＝3w･c･((a+c/2)(b+c/2)-c^2/12)/(2h･l)×1/(2k+3) [kN]\r\n@2\r\n"
             "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]\r\n@3\r\n"
             "▼x＝a+c･(b+c/2)/l [m]\r\n@4\r\n"
-            "▼Ｍmax＝Ｖa･(a+x)/2+Ｍb [kN･m]\r\n@5\r\n");
+            "▼Ｍmax＝Ｖa･(a+x)/2-Ｈ･h [kN･m]\r\n@5\r\n");
   EXPECT_EQ(expressions,
             "10*3*(3+3/2)/6\r\n"
             "10*3*(0+3/2)/6\r\n"
             "3*10*3*((0+3/2)*(3+3/2)-3^2/12)/(2*3*6)*1/(2*0.5+3)\r\n"
             "-3.75*3\r\n"
             "0+3*(3+3/2)/6\r\n"
-            "22.5*(0+2.25)/2+-11.25\r\n");
+            "22.5*(0+2.25)/2-3.75*3\r\n");
   const std::vector<std::string> lines = SplitLines(expressions);
   const double want[] = {22.5, 7.5, 3.75, -11.25, 2.25, 14.0625};
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(EvaluateExpression(lines[i]), want[i]) << lines[i];
@@ -232,20 +232,30 @@ TEST(PortalPartLoad, WorkedExampleLines) {
 
 // The whole span keeps its own lines; a load without a part of the span of its own (no
 // length, its ends reversed or off the beam) is read as the model fits an entered one,
-// over the whole span.
+// over the whole span, by the formulas and the member-force analysis alike.
 TEST(PortalPartLoad, OnlyAProperPartIsAPart) {
-  auto m = MakePortal(600, 300, 1000, 1000);
   const struct {
     int p0, p1;
     const char* title;
   } cases[] = {{0, 600, " >>梁の等分布荷重"},  {120, 120, " >>梁の等分布荷重"}, {450, 150, " >>梁の等分布荷重"},
-               {-10, 300, " >>梁の等分布荷重"}, {0, 605, " >>梁の等分布荷重"},  {0, 599, " >>梁の部分等分布荷重 (左端から 0～5.99 m)"},
+               {-10, 300, " >>梁の等分布荷重"}, {0, 605, " >>梁の等分布荷重"},
+               {0, 599, " >>梁の部分等分布荷重 (左端から 0～5.99 m)"},
                {1, 600, " >>梁の部分等分布荷重 (左端から 0.01～6 m)"}};
   for (const auto& c : cases) {
-    const TLoadObject load = MakeLoad("w", TLoadObject::kDistributed, 4000, c.p0, c.p1, TLoadObject::kBeam);
+    SCOPED_TRACE(std::to_string(c.p0) + ".." + std::to_string(c.p1));
+    auto m = MakePartPortal(600, 300, 1000, 1000);
+    m->AddBeamPart(4000, c.p0, c.p1, "w");
     std::string formulas;
-    m->GetLoadFormulas(&load, formulas);
-    EXPECT_EQ(SplitLines(formulas).front(), std::string("荷重名：w") + c.title) << c.p0 << ".." << c.p1;
+    m->GetLoadFormulas(&m->GetLoad(0), formulas);
+    EXPECT_EQ(SplitLines(formulas).front(), std::string("荷重名：w") + c.title);
+    const TBaseRamen::Reactions own = m->SupportReactions();
+    const analysis::Reactions r = analysis::Analyse(analysis::FrameOf(*m)).perLoad.at(0).reactions;
+    EXPECT_NEAR(r.leftV, own.Va, 1e-9);
+    EXPECT_NEAR(r.rightV, own.Ve, 1e-9);
+    EXPECT_NEAR(r.leftH, own.Ha, 1e-6);
+    if (std::string(c.title) == " >>梁の等分布荷重") {
+      EXPECT_NEAR(own.Va + own.Ve, 24, 1e-9);  // 4 kN/m over 6 m
+    }
   }
 }
 

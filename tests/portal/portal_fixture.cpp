@@ -1,6 +1,8 @@
 #include "portal_fixture.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,11 +39,16 @@ std::unique_ptr<PartPortal> MakePartPortal(int width, int height, double Ib, dou
 }
 
 void PartPortal::AddBeamPart(int size, int p0, int p1, const std::string& name) {
+  // Adding fits every load again: the loads before keep their points too.
+  std::vector<std::array<int, 2>> points;
+  for (int i = 0; i < GetLoadCount(); ++i) points.push_back({GetLoad(i).Getpoint(0), GetLoad(i).Getpoint(1)});
+  points.push_back({p0, p1});
   TLoadObject load = MakeLoad(name, TLoadObject::kDistributed, size, p0, p1, TLoadObject::kBeam);
   ASSERT_TRUE(AddLoad(load));
-  TLoadObject& added = LoadAt(GetLoadCount() - 1);
-  added.SetPoint(0, p0);
-  added.SetPoint(1, p1);
+  for (int i = 0; i < GetLoadCount(); ++i) {
+    LoadAt(i).SetPoint(0, points[static_cast<std::size_t>(i)][0]);
+    LoadAt(i).SetPoint(1, points[static_cast<std::size_t>(i)][1]);
+  }
 }
 
 TLoadObject MakeLoad(const std::string& name, int kind, int size, int point0, int point1,

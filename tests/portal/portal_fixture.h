@@ -27,8 +27,9 @@ void AddLoad(TBaseRamen& model, int kind, int size, int point0, int position,
              const std::string& name = "P1");
 
 // A portal that keeps a uniform beam load over part of the span as it is given: adding a
-// load fits every load to the frame (a uniform load to its whole member), so the part is
-// set again after the load is added, as the program's own loads come without fitting.
+// load fits every load to the frame (a uniform load to its whole member), so the points
+// of every load are set again after the load is added, as the program's own loads come
+// without fitting.
 class PartPortal : public Tmongata_pin {
  public:
   // A uniform beam load of `size` N/m over p0..p1 cm from the left knee.

@@ -134,9 +134,9 @@ LoadQuantities PartQuantities(LoadQuantities q, std::pair<int, int> part, int wi
 // simply supported beam's. The thrust is H = 3 A0 / (h l (2k + 3)), A0 the area of the
 // simply supported beam's moment, here (w c / 2)((a + c/2)(b + c/2) - c^2/12). The beam's
 // largest moment (sagging positive, as the whole-span load's Mmax) lies where the shear
-// vanishes, at x = a + Va / w from the left knee: Va (a + x) / 2 + Mb.
+// vanishes, at x = a + Va / w from the left knee: Va (a + x) / 2 - H h.
 struct PartResults {
-  double Va = 0, Vd = 0, H = 0, x = 0, Mmax = 0;
+  double Va = 0, Vd = 0, H = 0, x = 0;
 };
 
 PartResults PartOf(const LoadQuantities& q) {
@@ -146,7 +146,6 @@ PartResults PartOf(const LoadQuantities& q) {
   r.Vd = Divide(q.P * q.c * (q.a + q.c / 2), q.l);
   r.H = Divide(3 * q.P * q.c * area, 2 * q.h * q.l) * Divide(1, 2 * q.k + 3);
   r.x = q.a + Divide(q.c * (q.b + q.c / 2), q.l);
-  r.Mmax = r.Va * (q.a + r.x) / 2 - r.H * q.h;
   return r;
 }
 
@@ -200,7 +199,7 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
     Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝3w･c･((a+c/2)(b+c/2)-c^2/12)/(2h･l)×1/(2k+3) [kN]", 2);
     Formula(t, "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", 3);
     Formula(t, "▼x＝a+c･(b+c/2)/l [m]", 4);
-    Formula(t, "▼Ｍmax＝Ｖa･(a+x)/2+Ｍb [kN･m]", 5);
+    Formula(t, "▼Ｍmax＝Ｖa･(a+x)/2-Ｈ･h [kN･m]", 5);
   } else if (kind == 1 && position == 0) {
     Line(t, " >>梁の等分布荷重");
     Formula(t, "▼Ｖa＝Ｖd＝w･l/2 [kN]", 0);
@@ -287,7 +286,7 @@ void Tmongata_pin::LoadExpressions(const TLoadObject* load, double size, std::st
                 "*" + l + ")*1/(2*" + k + "+3)");
     Line(t, "-" + N(r.H) + "*" + h);
     Line(t, pa + "+" + c + "*(" + pb + "+" + c + "/2)/" + l);
-    Line(t, N(r.Va) + "*(" + pa + "+" + N(r.x) + ")/2+" + N(-r.H * p.h));
+    Line(t, N(r.Va) + "*(" + pa + "+" + N(r.x) + ")/2-" + N(r.H) + "*" + h);
   } else if (position == 0) {
     const double H = Divide(q.P * q.l * q.l, 4 * q.h) * Divide(1, 2 * q.k + 3.0);
     Line(t, P + "*" + l + "/2");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/loadcase.h"
 #include "portal_fixture.h"
 #include "recording_canvas.h"
 #include "report/frame_drawing.h"
@@ -364,6 +365,30 @@ TEST(PortalDrawing, PartOfTheBeamLoadedIsDrawnOverThatPart) {
     EXPECT_EQ(*std::max_element(tips.begin(), tips.end()), drawing::Nearest(at.xL + c.p1 * at.pxPerCm));
     const std::vector<std::string> texts = Texts(fitted);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "5 kN/m"), 1) << fitted.Dump();
+  }
+}
+
+// A combination's diagram takes the part as it is, and its mirror image for the wind from
+// the right: the same outline as the part (or its mirror) drawn as all loads.
+TEST(PortalDrawing, ACombinationKeepsThePartOfTheBeamLoaded) {
+  auto wind = MakePartPortal(600, 300, 1000, 1000);
+  wind->AddBeamPart(-6000, 0, 250, "吹上げ");
+  wind->SetLoadCase(0, LoadCase::W);
+  struct Case {
+    const char* combination;
+    int p0, p1;
+  } cases[] = {{"短期 暴風時 左から", 0, 250}, {"短期 暴風時 右から", 350, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combination);
+    auto alone = MakePartPortal(600, 300, 1000, 1000);
+    alone->AddBeamPart(-6000, c.p0, c.p1);
+    RecordingCanvas want, got;
+    Fixed(*alone, want);
+    DrawCombinationDiagram(*wind, c.combination, got, DiagramScale::Fixed);
+    const std::vector<CanvasCall> w = want.CallsOf(CanvasOp::Polygon), g = got.CallsOf(CanvasOp::Polygon);
+    ASSERT_EQ(g.size(), 3u);
+    ASSERT_EQ(w.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(g[i].points, w[i].points) << i;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 
 #include "gfx/print_sheet.h"
+#include "report/sheet_builder.h"
 #include "report/frame_drawing.h"
 #include "report/report.h"
 
@@ -240,9 +241,15 @@ void TForm1::Print1Click(QObject*) {
   statusBar()->showMessage(U("計算書を印刷しました。"), 5000);
 }
 
+// The printed pages of the calculation the pane shows (the caller has made sure it is current).
+int TForm1::PrintShownSheet(QPagedPaintDevice& device) {
+  if (!FResult) FResult = CalculateDesign(*FModel);
+  return PrintSheet(device, *FModel, *FResult, BuildSheet(*FModel, &*FResult),
+                    FSheetWithValues ? sheet::Form::Values : sheet::Form::Expressions, SheetHeaderNow());
+}
+
 void TForm1::PrintSheetOn(QPrinter& printer) {
-  const std::string report = Memo1->toPlainText().toStdString();
-  if (PrintSheet(printer, *FModel, report, SheetHeaderNow()) <= 0 || printer.printerState() == QPrinter::Error) {
+  if (PrintShownSheet(printer) <= 0 || printer.printerState() == QPrinter::Error) {
     throw FileError("印刷できませんでした。プリンターの設定を確かめてください。");
   }
 }
@@ -266,7 +273,9 @@ QString TForm1::AskOutputPath(const char* filter, const char* extension) {
 void TForm1::SaveSheetPdf() {
   const QString path = AskOutputPath(kPdfFilter, "pdf");
   if (path.isEmpty()) return;
-  const QByteArray pdf = SheetPdf(*FModel, Memo1->toPlainText().toStdString(), SheetHeaderNow());
+  if (!FResult) FResult = CalculateDesign(*FModel);
+  const QByteArray pdf = SheetPdf(*FModel, *FResult, BuildSheet(*FModel, &*FResult),
+                                  FSheetWithValues ? sheet::Form::Values : sheet::Form::Expressions, SheetHeaderNow());
   if (pdf.isEmpty()) throw FileError("PDF を作れませんでした。");
   WriteFileAtomic(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に保存しました。"), 5000);
@@ -279,9 +288,8 @@ void TForm1::PrintPreview1Click(QObject*) {
   QPrintPreviewDialog preview(FPrinter.get(), this);
   preview.setObjectName(QStringLiteral("PreviewDialog"));
   preview.setWindowTitle(U("印刷プレビュー"));
-  const std::string report = Memo1->toPlainText().toStdString();
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &report](QPrinter* printer) {
-    Run([&] { PrintSheet(*printer, *FModel, report, SheetHeaderNow()); });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+    Run([&] { PrintShownSheet(*printer); });
   });
   preview.resize(800, 900);
   preview.exec();

@@ -347,6 +347,38 @@ check::MemberCheck InListSign(const check::MemberCheck& m, double sign) {
   return printed;
 }
 
+// Every member's ratios in one table, for the typeset sheet: what each member's block ends
+// with, side by side.
+sheet::Table RatioTable(const check::FrameCheck& c) {
+  sheet::Table t;
+  t.typesetOnly = true;
+  t.columns = {{"部材"},
+               {"断面"},
+               {"鋼種"},
+               {"軸力と曲げ", "", sheet::UnitForm::None, true},
+               {"曲げの他側", "", sheet::UnitForm::None, true},
+               {"せん断", "", sheet::UnitForm::None, true},
+               {"細長比"},
+               {"幅厚比"},
+               {"検定比の最大", "", sheet::UnitForm::None, true},
+               {"判定"},
+               {"組合せ"}};
+  const auto ratio = [](const check::RatioAt& r) { return r.present ? RatioText(r.value) : std::string("―"); };
+  for (const check::MemberCheck& m : c.members) {
+    if (!m.checked) {
+      t.rows.push_back({SheetMemberName(m.member), m.sectionName, m.grade, "―", "―", "―", "―", "―", "―", "対象外"});
+      continue;
+    }
+    bool wide = true;
+    for (const check::WidthThickness& w : m.widthThickness) wide = wide && w.ok;
+    t.rows.push_back({SheetMemberName(m.member), m.sectionName, m.grade, ratio(m.axialBending),
+                      ratio(m.bendingLessAxial), ratio(m.shear),
+                      V(m.slenderness.value) + (m.slenderness.ok ? " OK" : " NG"), wide ? "適" : "不適",
+                      RatioText(m.governing.value), m.Ok() ? "OK" : "NG", m.governing.state});
+  }
+  return t;
+}
+
 }  // namespace
 
 sheet::Document CheckBlock(const check::FrameCheck& c, const analysis::Frame& frame, bool selfWeight) {
@@ -373,6 +405,7 @@ sheet::Document CheckBlock(const check::FrameCheck& c, const analysis::Frame& fr
     MemberBlock(out, c, InListSign(c.members[k], sign));
     out.Add(sheet::Separator{});
   }
+  out.Add(RatioTable(c));
   Line(out, CheckSummaryLine(c), Style::Summary);
   out.AddBlank();
   return out;
@@ -401,11 +434,5 @@ void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis:
   out += sheet::CommaText(CheckBlock(model, given), sheet::Form::Values);
 }
 
-std::string SelfWeightListLine(const TBaseRamen& model) {
-  const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight();
-  if (!w) return std::string();
-  return std::string(TBaseRamen::kSelfWeightName) + ",部材の自重 (固定荷重),全部材,梁 " + Fmt3(w->beam) +
-         " [kN/m] 柱 " + Fmt3(w->column) + " [kN/m],0,部材の全長,下向き (柱は軸方向力のみ)";
-}
 
 }  // namespace fremoa

@@ -97,6 +97,9 @@ struct Table {
   std::vector<Column> columns;
   std::vector<std::vector<Cell>> rows;
   bool headInText = true;
+  // A table only the typeset forms set: a summary of what the comma text gives line by line
+  // elsewhere (the check's ratios of every member).
+  bool typesetOnly = false;
 };
 
 // A formula with what it becomes. The load formulas have the numbers put in as the evaluator

@@ -16,6 +16,9 @@
 #include "model/combinations.h"
 #include "model/derived_loads.h"
 #include "platform/linefile.h"
+#include "recording_canvas.h"
+#include "report/combination_sheet.h"
+#include "report/frame_drawing.h"
 #include "report/results_json.h"
 
 namespace fremoa {
@@ -236,6 +239,23 @@ TEST(DerivationSheet, PortalExampleByHand) {
   Near(leeward["w_N_per_m"].get<double>(), -994.102528);
   EXPECT_EQ(d["earthquake"], nlohmann::json::parse(R"({"Z":1,"C0":0.2,"soil":2,"T_s":0.105,"Tc_s":0.6,"Rt":1,
                                                         "Ai":1,"Ci":0.2,"W_kN":51,"Q_kN":10.2})"));
+
+  // The picture of a combination with derived loads, mirrored: its knees are those of the
+  // combination's analysis.
+  const analysis::DesignStates states = analysis::AnalyseStates(*m);
+  for (const char* name : {"短期 暴風時 W1 右から", "短期 地震時 右から", "短期 積雪時"}) {
+    SCOPED_TRACE(name);
+    const auto state = std::find_if(states.states.begin(), states.states.end(),
+                                    [&](const analysis::DesignState& s) { return s.name == name; });
+    ASSERT_NE(state, states.states.end());
+    const KneeMoments knees = KneesOf(states.frame, state->result);
+    test::RecordingCanvas canvas;
+    DrawCombinationDiagram(*m, name, canvas, DiagramScale::Auto);
+    std::vector<std::string> texts;
+    for (const test::CanvasCall& c : canvas.Calls()) texts.push_back(c.text);
+    EXPECT_TRUE(Has(texts, drawing::LabelText(knees.left))) << knees.left;
+    EXPECT_TRUE(Has(texts, drawing::LabelText(knees.right))) << knees.right;
+  }
 
   // Without figures the design is what it was: no block, no derived loads, no key.
   m->SetFigures({});

@@ -257,6 +257,8 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
   return ext;
 }
 
+bool IsOwnExtensionLine(const std::string& line) { return WrittenHere(KeyOf(line)); }
+
 void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model) {
   const int count = model.GetLoadCount();
   for (int i = 0; i < count; ++i) {

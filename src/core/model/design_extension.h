@@ -80,6 +80,12 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
 // are the caller's to keep.
 void ApplyDesignExtension(const DesignExtension& extension, TBaseRamen& model);
 
+// Whether a line of a block is one this version writes itself from the model (its key is
+// case, heavy_snow, self_weight, grade, lb, lb_bottom, lkx, lky, spacing, snow, wind or
+// seismic): the save writes what the model holds in its place, in its own order and form.
+// Any other line is kept as it was read.
+bool IsOwnExtensionLine(const std::string& line);
+
 // The block for the model, header first: heavy_snow, then the case lines in load order,
 // self_weight, the grades (beam, column), the lengths (members in frame order, each lb,
 // lb_bottom, lkx, lky), the figures (spacing, snow, wind, seismic), then `others` (lines of unknown keys kept from the file read; lines of keys this

@@ -157,13 +157,18 @@ std::string ScaledToText(long long value, int decimals) {
   return (negative ? "-" : "") + digits;
 }
 
+namespace {
+// " cm", or nothing for a figure without a unit.
+std::string UnitAfter(std::string_view unit) { return unit.empty() ? std::string() : " " + std::string(unit); }
+}  // namespace
+
 std::string WholeRangeText(int low, int high, std::string_view unit) {
-  return std::to_string(low) + "〜" + std::to_string(high) + " " + std::string(unit) + " の整数";
+  return std::to_string(low) + "〜" + std::to_string(high) + UnitAfter(unit) + " の整数";
 }
 
 std::string DecimalRangeText(long long low, long long high, int decimals, std::string_view unit) {
-  return ScaledToText(low, decimals) + "〜" + ScaledToText(high, decimals) + " " + std::string(unit) +
-         " の数 (小数点以下 " + std::to_string(decimals) + " 桁まで)";
+  return ScaledToText(low, decimals) + "〜" + ScaledToText(high, decimals) + UnitAfter(unit) + " の数 (小数点以下 " +
+         std::to_string(decimals) + " 桁まで)";
 }
 
 }  // namespace fremoa

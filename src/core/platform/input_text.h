@@ -24,10 +24,11 @@ std::optional<int> ReadWholeNumber(std::string_view text, int low, int high);
 std::optional<long long> ReadScaledDecimal(std::string_view text, int decimals, long long low,
                                            long long high);
 
-// What a whole-number field accepts: "100〜2000 cm の整数".
+// What a whole-number field accepts: "100〜2000 cm の整数" ("1〜4 の整数" without a unit).
 std::string WholeRangeText(int low, int high, std::string_view unit);
 
-// What a decimal field accepts: "-100〜100 kN の数 (小数点以下 3 桁まで)"; the limits are
+// What a decimal field accepts: "-100〜100 kN の数 (小数点以下 3 桁まで)", without a unit
+// "0.7〜1 の数 (…)"; the limits are
 // given in units of 10^-decimals.
 std::string DecimalRangeText(long long low, long long high, int decimals, std::string_view unit);
 

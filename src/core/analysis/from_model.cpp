@@ -69,7 +69,7 @@ Frame PortalOf(const TBaseRamen& model) {
   f.nodes = {{"A", 0, 0}, {"B", 0, h}, {"C", l, h}, {"D", l, 0}};
   enum { kLeft = 0, kBeam = 1, kRight = 2 };
   f.members = {{"left_column", 0, 1, ic}, {"beam", 1, 2, ib}, {"right_column", 3, 2, ic}};
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     const TLoadObject& load = model.GetAnyLoad(i);
     LoadGroup g{load.Getname(), {}};
     const double P = SizeOf(load);
@@ -119,7 +119,7 @@ Frame GableOf(const TBaseRamen& model) {
                {"right_rafter", 2, 3, ib},
                {"right_column", 4, 3, ic}};
   const double rafter = f.Length(kLeftRafter);
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     const TLoadObject& load = model.GetAnyLoad(i);
     LoadGroup g{load.Getname(), {}};
     const double P = SizeOf(load);

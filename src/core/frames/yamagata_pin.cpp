@@ -770,7 +770,8 @@ void Tyamagata_pin::Compute() {
 std::vector<double> Tyamagata_pin::LoadPointsOn(int list) const {
   std::vector<double> points;
   const std::shared_ptr<const DerivedLoads> derived = Derived();
-  for (int n = 0; n < GetAllLoadCount(); ++n) {
+  const int count = FLoadCount + static_cast<int>(derived->loads.size());
+  for (int n = 0; n < count; ++n) {
     const TLoadObject& load = n < FLoadCount ? *FLoads[static_cast<std::size_t>(n)]
                                              : derived->loads[static_cast<std::size_t>(n - FLoadCount)].load;
     const GableCase c = SelectCase(load, FWidth);

@@ -98,7 +98,7 @@ std::vector<LoadCombination> MakeCombinations(const std::array<std::vector<int>,
 
 std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model) {
   std::array<std::vector<int>, 5> patterns;
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     const LoadCase c = model.GetAnyLoadCase(i);
     if (c == LoadCase::None) continue;
     std::vector<int>& numbers = patterns[static_cast<std::size_t>(c) - 1];
@@ -111,7 +111,7 @@ std::vector<LoadCombination> MakeCombinations(const TBaseRamen& model) {
 
 std::vector<CombinationTerm> TermsOf(const LoadCombination& combination, const TBaseRamen& model) {
   std::vector<CombinationTerm> terms;
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     const LoadCase c = model.GetAnyLoadCase(i);
     if (!combination.Takes(c, model.GetAnyLoadPattern(i))) continue;
     terms.push_back({i, combination.Factor(c), combination.Mirrors(c)});

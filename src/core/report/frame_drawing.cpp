@@ -463,7 +463,7 @@ void DrawPlacedLoads(const TBaseRamen& m, Canvas& bitmap, int index, const Place
     const double rise = scene.eaveY - scene.ridgeY;
     return Point2{x, u <= half ? scene.eaveY - rise * u / half : scene.ridgeY + rise * (u - half) / half};
   };
-  for (int i = 0; i < m.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = m.GetAllLoadCount(); i < count; ++i) {
     if (index >= 0 && i != index) continue;
     const TLoadObject& load = m.GetAnyLoad(i);
     if (load.GetSize(0) == 0) continue;
@@ -848,7 +848,7 @@ void DrawAllLoads(TBaseRamen& model, Canvas& bitmap) {
   model.DrawFrame(bitmap);
   bitmap.SetPenColor(kRed);
   const bool gable = dynamic_cast<const Tyamagata_pin*>(&model) != nullptr;
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     if (gable) {
       drawing::GableLoad(model, bitmap, model.GetAnyLoad(i));
     } else {

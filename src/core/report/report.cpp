@@ -107,7 +107,7 @@ sheet::Table LoadListTable(const TBaseRamen& model) {
   const bool withCases = model.HasLoadCases();
   sheet::Table t;
   t.columns = LoadListColumns(withCases);
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     t.rows.push_back(LoadListCells(model, i));
     if (withCases) t.rows.back().emplace_back(LoadCaseText(model.GetAnyLoadCase(i), model.GetAnyLoadPattern(i)));
   }

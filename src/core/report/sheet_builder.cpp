@@ -319,7 +319,7 @@ sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
   out.AddBlank();
   out.Add(sheet::Separator{});
   // The entered loads, then the derived ones.
-  for (int i = 0; i < model.GetAllLoadCount(); ++i) {
+  for (int i = 0, count = model.GetAllLoadCount(); i < count; ++i) {
     if (!block(&model.GetAnyLoad(i))) return {};
     closing(static_cast<std::size_t>(i));
     out.Add(sheet::Separator{});

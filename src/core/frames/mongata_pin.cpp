@@ -605,7 +605,7 @@ std::string Tmongata_pin::ListStartName(int list) const {
 void Tmongata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
                                 std::string& direction) const {
   TBaseRamen::DescribeLoad(load, member, direction);
-  const bool positive = load.GetSize(0) >= 0;
+  const bool positive = LoadSize(load) >= 0;  // a derived load by its exact size
   if (load.GetPosition() == TLoadObject::kBeam) {
     direction = positive ? "下向き" : "上向き";
   } else {

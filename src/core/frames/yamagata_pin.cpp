@@ -881,7 +881,7 @@ std::string Tyamagata_pin::ListStartName(int list) const {
 void Tyamagata_pin::DescribeLoad(const TLoadObject& load, std::string& member,
                                  std::string& direction) const {
   TBaseRamen::DescribeLoad(load, member, direction);
-  const bool positive = load.GetSize(0) >= 0;
+  const bool positive = LoadSize(load) >= 0;  // a derived load by its exact size
   const char* toLeft = "左向き(-x)";
   const char* toRight = "右向き(+x)";
   switch (SelectCase(load, FWidth)) {

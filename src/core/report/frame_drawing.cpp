@@ -466,8 +466,8 @@ void DrawPlacedLoads(const TBaseRamen& m, Canvas& bitmap, int index, const Place
   for (int i = 0, count = m.GetAllLoadCount(); i < count; ++i) {
     if (index >= 0 && i != index) continue;
     const TLoadObject& load = m.GetAnyLoad(i);
-    if (load.GetSize(0) == 0) continue;
-    const bool positive = load.GetSize(0) > 0;
+    if (TBaseRamen::LoadSize(load) == 0) continue;
+    const bool positive = TBaseRamen::LoadSize(load) > 0;
     const int member = load.GetPosition();
     Point2 dir;
     std::function<Point2(double)> place;

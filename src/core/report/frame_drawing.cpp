@@ -425,7 +425,7 @@ PixelPoint Px(Point2 p) { return Clamped(Nearest(p.x), Nearest(p.y)); }
 
 // A load's size as written beside its arrows: kN without trailing zeros, no sign.
 std::string LoadValueText(const TLoadObject& load) {
-  std::string t = FormatFixed(std::fabs(load.GetSize(0)) / 1000.0, 3);
+  std::string t = FormatFixed(load.ExactSize() ? std::fabs(*load.ExactSize()) : std::fabs(load.GetSize(0)) / 1000.0, 3);
   while (!t.empty() && t.back() == '0') t.pop_back();
   if (!t.empty() && t.back() == '.') t.pop_back();
   return t + (load.GetKind() == TLoadObject::kConcentrated ? " kN" : " kN/m");

@@ -31,9 +31,6 @@ constexpr const char* kPlaceholder = "＜計算結果＞";
 constexpr const char* kMomentUnit = " [kN･m]";
 constexpr int kListTrailingBreaks = 15;
 
-// A length in centimetres as metres, "0.###".
-std::string Metres(int centimetres) { return Fmt3(centimetres * 0.01); }
-
 const char* KindWord(const TLoadObject& load) {
   return load.GetKind() == TLoadObject::kConcentrated ? "集中荷重" : "等分布荷重";
 }

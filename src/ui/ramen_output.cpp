@@ -8,6 +8,8 @@
 #include "gfx/print_sheet.h"
 #include "report/frame_drawing.h"
 #include "report/report.h"
+#include "report/sheet.h"
+#include "ui/sheet_builder_stand_in.h"
 
 namespace fremoa {
 
@@ -71,8 +73,7 @@ void TForm1::ShowGoverningCombination() {
 
 void TForm1::ClearReport() {
   FResult.reset();
-  Memo1->clear();
-  Memo1->setPalette(QPalette());
+  SheetPane1->Clear();
   FReportCurrent = false;
 }
 
@@ -91,15 +92,13 @@ void TForm1::Calculate(bool withValues) {
   DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();
-  std::string text;
-  FModel->BuildReport(withValues, text, &*FResult);
+  // The sheet as data, typeset in the pane; its comma text for the text view and the output.
+  sheet::Document sheet = BuildSheet(*FModel, &*FResult);
+  const std::string text =
+      sheet.blocks.empty() ? std::string()
+                           : sheet::CommaText(sheet, withValues ? sheet::Form::Values : sheet::Form::Expressions);
   // The pane stays where the user had scrolled it.
-  const int top = Memo1->verticalScrollBar()->value();
-  const int left = Memo1->horizontalScrollBar()->value();
-  Memo1->setPlainText(ToPaneText(text));
-  Memo1->verticalScrollBar()->setValue(top);
-  Memo1->horizontalScrollBar()->setValue(left);
-  Memo1->setPalette(QPalette());
+  SheetPane1->ShowSheet(std::move(sheet), ToPaneText(text));
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
   // Loads left out of every combination are said at once, not only on the sheet.
@@ -112,6 +111,14 @@ void TForm1::Calculate(bool withValues) {
 }
 
 bool TForm1::AutoCalculate() const { return base_autoCK->isChecked(); }
+
+const QString& TForm1::ReportText() const { return SheetPane1->Text(); }
+
+void TForm1::base_textCKClick(QObject*) {
+  FSettings->setValue(QStringLiteral("TextView"), base_textCK->isChecked());
+  FSettings->sync();
+  SheetPane1->SetTextView(base_textCK->isChecked());
+}
 
 void TForm1::CalculateAfterChange() {
   if (!AutoCalculate() || !FModel || !FModel->HasSections()) return;
@@ -198,7 +205,7 @@ static void CheckReportForOutput(bool current, const QString& text) {
 }
 
 void TForm1::Button6Click(QObject*) {
-  const QString report = Memo1->toPlainText();
+  const QString report = ReportText();
   CheckReportForOutput(FReportCurrent, report);
   const QString path = AskOutputPath(kCsvFilter, "csv");
   if (path.isEmpty()) return;
@@ -218,7 +225,7 @@ SheetHeader TForm1::SheetHeaderNow() const {
 // The calculation sheet, the same pages as `fremoa pdf`, on the printer the user chooses;
 // a machine without a printer can keep the sheet as a PDF file instead.
 void TForm1::Print1Click(QObject*) {
-  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  CheckReportForOutput(FReportCurrent, ReportText());
   const bool hasPrinter = FHooks.hasPrinter ? FHooks.hasPrinter() : !QPrinterInfo::availablePrinterNames().isEmpty();
   if (!hasPrinter) {
     const QString answer = Ask(U("このコンピューターには使えるプリンターがありません。\n計算書を PDF ファイルに保存しますか？"),
@@ -241,7 +248,7 @@ void TForm1::Print1Click(QObject*) {
 }
 
 void TForm1::PrintSheetOn(QPrinter& printer) {
-  const std::string report = Memo1->toPlainText().toStdString();
+  const std::string report = ReportText().toStdString();
   if (PrintSheet(printer, *FModel, report, SheetHeaderNow()) <= 0 || printer.printerState() == QPrinter::Error) {
     throw FileError("印刷できませんでした。プリンターの設定を確かめてください。");
   }
@@ -266,7 +273,7 @@ QString TForm1::AskOutputPath(const char* filter, const char* extension) {
 void TForm1::SaveSheetPdf() {
   const QString path = AskOutputPath(kPdfFilter, "pdf");
   if (path.isEmpty()) return;
-  const QByteArray pdf = SheetPdf(*FModel, Memo1->toPlainText().toStdString(), SheetHeaderNow());
+  const QByteArray pdf = SheetPdf(*FModel, ReportText().toStdString(), SheetHeaderNow());
   if (pdf.isEmpty()) throw FileError("PDF を作れませんでした。");
   WriteFileAtomic(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に保存しました。"), 5000);
@@ -274,12 +281,12 @@ void TForm1::SaveSheetPdf() {
 
 // The pages as they will be printed, in Qt's preview window.
 void TForm1::PrintPreview1Click(QObject*) {
-  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  CheckReportForOutput(FReportCurrent, ReportText());
   if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintPreviewDialog preview(FPrinter.get(), this);
   preview.setObjectName(QStringLiteral("PreviewDialog"));
   preview.setWindowTitle(U("印刷プレビュー"));
-  const std::string report = Memo1->toPlainText().toStdString();
+  const std::string report = ReportText().toStdString();
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &report](QPrinter* printer) {
     Run([&] { PrintSheet(*printer, *FModel, report, SheetHeaderNow()); });
   });

@@ -19,6 +19,7 @@
 #include "report/csv_export.h"
 #include "report/force_diagram.h"
 #include "report/frame_drawing.h"
+#include "report/sheet_builder.h"
 
 namespace fremoa::cli {
 
@@ -80,18 +81,20 @@ std::string ReportOfFile(const std::string& path, bool expressions) {
 
 }  // namespace
 
-std::string CalculatedReport(TBaseRamen& model, bool expressions) {
+CalculatedSheet CalculateSheet(TBaseRamen& model) {
   if (!model.HasSections()) throw CommandAborted(kNoSection);
-  NullCanvas bitmap;
-  model.DrawFrame(bitmap);
-  model.DrawMoments(bitmap);
-  std::string text;
-  model.BuildReport(!expressions, text);
-  if (text.empty()) {
+  CalculatedSheet out;
+  out.result = CalculateDesign(model);
+  out.sheet = BuildSheet(model, &out.result);
+  if (out.sheet.blocks.empty()) {
     throw CommandAborted(
         "計算書を作れませんでした。荷重名に「@」が含まれていると式の番号が読めません。");
   }
-  return text;
+  return out;
+}
+
+std::string CalculatedReport(TBaseRamen& model, bool expressions) {
+  return sheet::CommaText(CalculateSheet(model).sheet, expressions ? sheet::Form::Expressions : sheet::Form::Values);
 }
 
 int CmdReport(const Args& args) {

@@ -29,10 +29,11 @@ int CmdPdf(const Args& args) {
   if (files.size() != 2) return Fail("使い方: fremoa pdf [--expressions] FILE.rfd OUT.pdf");
   RequireOutputIsNotInput(files[0], files[1]);
   std::unique_ptr<TBaseRamen> model = OpenForCommand(files[0]);
-  const std::string text = CalculatedReport(*model, expressions);
+  const CalculatedSheet calculated = CalculateSheet(*model);
   SheetHeader header;
   header.fileName = QFileInfo(QString::fromStdString(files[0])).fileName().toStdString();
-  const QByteArray pdf = SheetPdf(*model, text, header);
+  const QByteArray pdf = SheetPdf(*model, calculated.result, calculated.sheet,
+                                  expressions ? sheet::Form::Expressions : sheet::Form::Values, header);
   if (pdf.isEmpty()) return Fail("PDF を作れませんでした。");
   WriteFileAtomic(files[1], std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   return 0;

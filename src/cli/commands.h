@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/baseramen.h"
+#include "report/design_result.h"
+#include "report/sheet.h"
 
 namespace fremoa::cli {
 
@@ -15,10 +17,15 @@ namespace fremoa::cli {
 // notice of what was fitted goes to stderr as one line. Raises the reader's errors.
 std::unique_ptr<TBaseRamen> OpenForCommand(const std::string& path);
 
-// Runs the calculation button on an opened design: the moment diagram (which
-// recalculates; the picture itself goes nowhere), then the report with values or with
-// expressions. Raises CommandAborted when a member has no section or the report cannot
-// be made.
+// Runs the calculation button on an opened design, as the window does: the moment lists,
+// the design states and their check, once, and the sheet made from them. Raises
+// CommandAborted when a member has no section or the sheet cannot be made.
+struct CalculatedSheet {
+  DesignResult result;
+  sheet::Document sheet;
+};
+CalculatedSheet CalculateSheet(TBaseRamen& model);
+// Its comma text with values (the C sheet) or with expressions (the E sheet).
 std::string CalculatedReport(TBaseRamen& model, bool expressions);
 
 // The refusal of a design whose beam or columns have no section.

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPagedPaintDevice;
 class QPrinter;
 class QSpinBox;
 class QPushButton;
@@ -181,6 +182,7 @@ class TForm1 : public QMainWindow {
 
   // Prints the calculation sheet of the report in the pane on the printer.
   void PrintSheetOn(QPrinter& printer);
+  int PrintShownSheet(QPagedPaintDevice& device);
   // How the moment diagram is scaled (図の倍率).
   DiagramScale CurrentDiagramScale() const { return FDiagramScale; }
   // 自動計算: every accepted change calculates the design again and shows its sheet.

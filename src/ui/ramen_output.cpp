@@ -6,10 +6,10 @@
 #include <QPrinterInfo>
 
 #include "gfx/print_sheet.h"
+#include "report/sheet_builder.h"
 #include "report/frame_drawing.h"
 #include "report/report.h"
 #include "report/sheet.h"
-#include "ui/sheet_builder_stand_in.h"
 
 namespace fremoa {
 
@@ -94,11 +94,10 @@ void TForm1::Calculate(bool withValues) {
   RefreshPicture();
   // The sheet as data, typeset in the pane; its comma text for the text view and the output.
   sheet::Document sheet = BuildSheet(*FModel, &*FResult);
-  const std::string text =
-      sheet.blocks.empty() ? std::string()
-                           : sheet::CommaText(sheet, withValues ? sheet::Form::Values : sheet::Form::Expressions);
+  const sheet::Form form = withValues ? sheet::Form::Values : sheet::Form::Expressions;
+  const std::string text = sheet.blocks.empty() ? std::string() : sheet::CommaText(sheet, form);
   // The pane stays where the user had scrolled it.
-  SheetPane1->ShowSheet(std::move(sheet), ToPaneText(text));
+  SheetPane1->ShowSheet(std::move(sheet), form, ToPaneText(text));
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
   // Loads left out of every combination are said at once, not only on the sheet.
@@ -247,9 +246,15 @@ void TForm1::Print1Click(QObject*) {
   statusBar()->showMessage(U("計算書を印刷しました。"), 5000);
 }
 
+// The printed pages of the calculation the pane shows (the caller has made sure it is current).
+int TForm1::PrintShownSheet(QPagedPaintDevice& device) {
+  if (!FResult) FResult = CalculateDesign(*FModel);
+  return PrintSheet(device, *FModel, *FResult, BuildSheet(*FModel, &*FResult),
+                    FSheetWithValues ? sheet::Form::Values : sheet::Form::Expressions, SheetHeaderNow());
+}
+
 void TForm1::PrintSheetOn(QPrinter& printer) {
-  const std::string report = ReportText().toStdString();
-  if (PrintSheet(printer, *FModel, report, SheetHeaderNow()) <= 0 || printer.printerState() == QPrinter::Error) {
+  if (PrintShownSheet(printer) <= 0 || printer.printerState() == QPrinter::Error) {
     throw FileError("印刷できませんでした。プリンターの設定を確かめてください。");
   }
 }
@@ -273,7 +278,9 @@ QString TForm1::AskOutputPath(const char* filter, const char* extension) {
 void TForm1::SaveSheetPdf() {
   const QString path = AskOutputPath(kPdfFilter, "pdf");
   if (path.isEmpty()) return;
-  const QByteArray pdf = SheetPdf(*FModel, ReportText().toStdString(), SheetHeaderNow());
+  if (!FResult) FResult = CalculateDesign(*FModel);
+  const QByteArray pdf = SheetPdf(*FModel, *FResult, BuildSheet(*FModel, &*FResult),
+                                  FSheetWithValues ? sheet::Form::Values : sheet::Form::Expressions, SheetHeaderNow());
   if (pdf.isEmpty()) throw FileError("PDF を作れませんでした。");
   WriteFileAtomic(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   statusBar()->showMessage(U("計算書を ") + QDir::toNativeSeparators(path) + U(" に保存しました。"), 5000);
@@ -286,9 +293,8 @@ void TForm1::PrintPreview1Click(QObject*) {
   QPrintPreviewDialog preview(FPrinter.get(), this);
   preview.setObjectName(QStringLiteral("PreviewDialog"));
   preview.setWindowTitle(U("印刷プレビュー"));
-  const std::string report = ReportText().toStdString();
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &report](QPrinter* printer) {
-    Run([&] { PrintSheet(*printer, *FModel, report, SheetHeaderNow()); });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+    Run([&] { PrintShownSheet(*printer); });
   });
   preview.resize(800, 900);
   preview.exec();

@@ -42,51 +42,6 @@ std::string CellsOfWorkedLine(const std::string& line) {
   return out;
 }
 
-// A formula line without the sheet's "▼" mark, and its unit ("[kN]") split off the end.
-struct FormulaLine {
-  std::string formula;
-  std::string unit;
-};
-
-FormulaLine SplitFormulaLine(const std::string& text) {
-  static const std::string kMark = "\xE2\x96\xBC";  // ▼
-  std::string s = text.rfind(kMark, 0) == 0 ? text.substr(kMark.size()) : text;
-  FormulaLine line{s, {}};
-  if (!s.empty() && s.back() == ']') {
-    const std::size_t open = s.rfind(" [");
-    if (open != std::string::npos && s.find(']', open) == s.size() - 1) {
-      line.formula = s.substr(0, open);
-      line.unit = s.substr(open + 1);
-    }
-  }
-  return line;
-}
-
-// The expression as a reader writes it: × for the evaluator's *.
-std::string ShownExpression(const std::string& expression) {
-  std::string out;
-  out.reserve(expression.size() + 16);
-  for (const char ch : expression) {
-    if (ch == '*') {
-      out += "\xC3\x97";  // ×
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return {};
-}
-
-
 // Widths of texts in one font, from the advance of each character (kept once measured):
 // enough to place the columns of a table, with a gap between them to spare.
 class TextWidths {
@@ -111,40 +66,69 @@ class TextWidths {
 // at each column (right-aligned stops for numbers), so that a copied row is a line of
 // tab-separated cells. The first row may be a head.
 struct Grid {
-  std::vector<bool> right;     // the column's cells flush right (never the first column)
-  std::vector<bool> bold;      // the column's cells bold
-  bool head = false;           // row 0 is a head, bold on a tinted band
+  std::vector<bool> right;  // the column's cells flush right (the first column is set flush left)
+  std::vector<bool> bold;   // the column's cells bold
+  bool head = false;        // row 0 is a head, bold on a tinted band
   std::vector<QStringList> rows;
-  std::vector<int> errorRows;  // rows whose bold cells are refusals, in red
 };
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A line's cells apart, as the printed sheet sets them: a unit or a word of letters close to
+// what it follows ("6 m×3.5 m", "11.289 [kN･m]"), the others an ideographic space apart
+// ("鋼種　SS400").
+QString CellsOfLine(const std::vector<std::string>& cells) {
+  QString text;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const QString cell = Q(cells[i]);
+    if (i > 0 && !cell.isEmpty()) {
+      const QChar first = cell.at(0);
+      const bool close = first == QLatin1Char('[') || (first.unicode() < 0x80 && first.isLetter());
+      text += close ? QStringLiteral(" ") : QString::fromUtf8(kCellGap);
+    }
+    text += cell;
+  }
+  return text;
+}
 
 // The sheet written into a QTextDocument through a cursor at its end.
 class Typesetter {
  public:
-  explicit Typesetter(QTextDocument& doc)
-      : cursor_(&doc), plainWidths_(doc.defaultFont()), boldWidths_(BoldOf(doc.defaultFont())) {
+  Typesetter(QTextDocument& doc, sheet::Form form, qreal width)
+      : form_(form), width_(width), cursor_(&doc), plainWidths_(doc.defaultFont()), boldWidths_(BoldOf(doc.defaultFont())) {
     const QFont base = doc.defaultFont();
     heading_.setHeadingLevel(3);
     heading_.setTopMargin(10);
     heading_.setBottomMargin(3);
     headingChars_.setFontWeight(QFont::Bold);
-    headingChars_.setProperty(QTextFormat::FontPixelSize, base.pixelSize() > 0 ? base.pixelSize() + 2 : 14);
+    headingChars_.setForeground(QColor(0, 0, 120));
+    if (base.pixelSize() > 0) headingChars_.setProperty(QTextFormat::FontPixelSize, base.pixelSize() + 2);
     title_.setTopMargin(6);
     title_.setBottomMargin(2);
     bold_.setFontWeight(QFont::Bold);
     note_.setBottomMargin(2);
-    if (base.pixelSize() > 1) noteChars_.setProperty(QTextFormat::FontPixelSize, base.pixelSize() - 1);
+    noteChars_.setForeground(QColor(70, 70, 70));
     summary_.setTopMargin(2);
     formulaLine_.setTopMargin(3);
+    formulaChars_.setForeground(QColor(0, 70, 40));
     worked_.setLeftMargin(18);
     gapChars_.setProperty(QTextFormat::FontPixelSize, 5);
     rule_.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                       QTextLength(QTextLength::PercentageLength, 100));
-    errorChars_.setForeground(QColor(0xb0, 0x00, 0x00));
-    errorChars_.setFontWeight(QFont::Bold);
   }
 
   void Write(const sheet::Document& doc) {
+    // The load formulas are set all alike: in columns when every load's fit the width.
+    for (std::size_t i = 0; i < doc.blocks.size() && width_ > 0 && !formulasBeneath_;) {
+      if (!IsLoadFormula(doc.blocks[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < doc.blocks.size() && IsLoadFormula(doc.blocks[end])) ++end;
+      formulasBeneath_ = GridWidth(FormulaGrid(doc.blocks, i, end)) > width_;
+      i = end;
+    }
     for (std::size_t i = 0; i < doc.blocks.size();) {
       if (IsLoadFormula(doc.blocks[i])) {
         // A run of load formulas is set in one set of columns.
@@ -159,17 +143,13 @@ class Typesetter {
     }
   }
 
-  void operator()(const sheet::Heading& h) { Paragraph(heading_, headingChars_, QString::fromStdString(h.text)); }
+  void operator()(const sheet::Heading& h) { Paragraph(heading_, headingChars_, Q(h.text)); }
 
   void operator()(const sheet::Text& t) {
-    if (t.cells.empty() || (t.cells.size() == 1 && t.cells[0].empty())) {
+    const QString line = CellsOfLine(t.cells);
+    if (line.isEmpty()) {
       Gap();
       return;
-    }
-    QString line;
-    for (std::size_t i = 0; i < t.cells.size(); ++i) {
-      if (i > 0) line += QString::fromUtf8(kCellGap);
-      line += QString::fromStdString(t.cells[i]);
     }
     switch (t.style) {
       case sheet::Text::Style::Title: Paragraph(title_, bold_, line); break;
@@ -183,82 +163,96 @@ class Typesetter {
 
   void operator()(const sheet::Separator&) { Paragraph(rule_, gapChars_, QString()); }
 
-  // Heads with their units in brackets; a cell with a unit of its own (the column's varies
-  // by row) and a note carries them after its value.
+  // Heads with their units in brackets; a cell with a unit of its own (where the column's
+  // varies by row) carries it after its value. A number column whose cells have notes
+  // ("4 (柱脚から)") is set as the numbers and, beside them, the notes.
   void operator()(const sheet::Table& t) {
-    std::size_t width = t.columns.size();
-    for (const auto& row : t.rows) width = std::max(width, row.size());
-    if (width == 0) return;
+    std::size_t n = t.columns.size();
+    for (const auto& row : t.rows) n = std::max(n, row.size());
+    if (n == 0) return;
+    std::vector<bool> notes(n, false);
+    for (const auto& row : t.rows) {
+      for (std::size_t c = 0; c < row.size(); ++c) notes[c] = notes[c] || !row[c].note.empty();
+    }
     Grid grid;
     grid.head = true;
-    grid.right.assign(width, false);
-    grid.bold.assign(width, false);
     QStringList head;
-    for (std::size_t i = 0; i < width; ++i) {
-      if (i >= t.columns.size()) {
-        head << QString();
-        continue;
+    for (std::size_t c = 0; c < n; ++c) {
+      const sheet::Column* column = c < t.columns.size() ? &t.columns[c] : nullptr;
+      const bool number = column && column->number;
+      QString text;
+      if (column) {
+        text = Q(column->head.empty() ? column->label : column->head);
+        if (!column->unit.empty()) text += QStringLiteral(" [") + Q(column->unit) + QChar(']');
       }
-      const sheet::Column& c = t.columns[i];
-      QString text = QString::fromStdString(c.head.empty() ? c.label : c.head);
-      if (!c.unit.empty()) text += QStringLiteral(" [") + QString::fromStdString(c.unit) + QChar(']');
       head << text;
-      grid.right[i] = c.number && i > 0;
+      grid.right.push_back(number);
+      if (notes[c] && number) {
+        head << QString();
+        grid.right.push_back(false);
+      }
     }
+    grid.right[0] = false;
+    grid.bold.assign(grid.right.size(), false);
     grid.rows.push_back(std::move(head));
     for (const auto& row : t.rows) {
       QStringList cells;
-      for (std::size_t i = 0; i < row.size(); ++i) {
-        const sheet::Column* c = i < t.columns.size() ? &t.columns[i] : nullptr;
-        const sheet::Cell& cell = row[i];
-        QString text = QString::fromStdString(cell.text);
-        if (!cell.unit.empty() && (!c || cell.unit != c->unit)) {
-          text += QStringLiteral(" [") + QString::fromStdString(cell.unit) + QChar(']');
+      for (std::size_t c = 0; c < n; ++c) {
+        const sheet::Column* column = c < t.columns.size() ? &t.columns[c] : nullptr;
+        const bool split = notes[c] && column && column->number;
+        if (c >= row.size()) {
+          cells << QString();
+          if (split) cells << QString();
+          continue;
         }
-        if (!cell.note.empty()) text += QChar(' ') + QString::fromStdString(cell.note);
-        cells << text;
+        const sheet::Cell& cell = row[c];
+        QString text = Q(cell.text);
+        if (!cell.unit.empty() && (!column || cell.unit != column->unit)) {
+          text += QStringLiteral(" [") + Q(cell.unit) + QChar(']');
+        }
+        if (split) {
+          cells << text << Q(cell.note);
+        } else {
+          cells << (cell.note.empty() ? text : text + QChar(' ') + Q(cell.note));
+        }
       }
+      // Nothing after the row's last cell.
+      while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
       grid.rows.push_back(std::move(cells));
     }
     Set(grid);
   }
 
-  // The formula and its worked lines beneath it (load formulas are set by Formulas).
+  // The check's and the derivation's formulas: the formula, then its worked lines beneath.
   void operator()(const sheet::Formula& f) {
-    const FormulaLine line = SplitFormulaLine(f.text);
-    if (!f.text.empty()) {
-      Paragraph(formulaLine_, plainChars_,
-                QString::fromStdString(line.unit.empty() ? line.formula : line.formula + " " + line.unit));
-    }
-    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, QString::fromStdString(CellsOfWorkedLine(w)));
+    if (!f.text.empty()) Paragraph(formulaLine_, formulaChars_, WithoutMark(Q(f.text)));
+    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, Q(CellsOfWorkedLine(w)));
   }
 
-  // Ten values a row, each row led by the place of its first value in m.
+  // Ten values a row under a head of the places, each row led by the place of its first value.
   void operator()(const sheet::MomentList& m) {
     if (m.values.empty()) return;
-    Paragraph(note_, noteChars_,
-              QString::fromStdString(m.from.empty() ? std::string("Ｍ [kN･m]")
-                                                    : "位置は" + m.from + "から、Ｍ [kN･m]"));
+    if (!m.from.empty()) Paragraph(note_, noteChars_, QStringLiteral("位置は") + Q(m.from) + QStringLiteral("から"));
     constexpr std::size_t kPerRow = 10;
-    const std::size_t columns = std::min(kPerRow, m.values.size());
     Grid grid;
     grid.head = true;
-    grid.right.assign(columns + 1, true);
+    grid.right.assign(kPerRow + 1, true);
     grid.right[0] = false;
-    grid.bold.assign(columns + 1, false);
+    grid.bold.assign(kPerRow + 1, false);
     QStringList head{QStringLiteral("位置 [m]")};
-    for (std::size_t j = 0; j < columns; ++j) {
-      head << QChar('+') + QString::fromStdString(FormatFixed(m.step_m * static_cast<double>(j), 3));
+    for (std::size_t c = 0; c < kPerRow; ++c) {
+      head << QChar('+') + QString::number(static_cast<double>(c) * m.step_m, 'f', 2);
     }
     grid.rows.push_back(std::move(head));
-    for (std::size_t i = 0; i < m.values.size(); i += kPerRow) {
-      QStringList row{QString::fromStdString(FormatFixed(m.step_m * static_cast<double>(i), 3))};
-      for (std::size_t j = i; j < i + kPerRow && j < m.values.size(); ++j) row << QString::fromStdString(m.values[j]);
+    for (std::size_t at = 0; at < m.values.size(); at += kPerRow) {
+      QStringList row{QString::number(static_cast<double>(at) * m.step_m, 'f', 2)};
+      for (std::size_t k = at; k < std::min(m.values.size(), at + kPerRow); ++k) row << Q(m.values[k]);
       grid.rows.push_back(std::move(row));
     }
     Set(grid);
   }
 
+  // The picture beside the pane shows the frame.
   void operator()(const sheet::Picture&) {}
 
  private:
@@ -269,71 +263,127 @@ class Typesetter {
 
   static bool IsLoadFormula(const sheet::Block& block) {
     const auto* f = std::get_if<sheet::Formula>(&block);
-    return f && f->Evaluated();
+    return f && f->evaluated;
   }
 
-  // Load formulas in four columns: the formula, "＝" the numbers put in, "＝" the result
-  // (bold), its unit.
-  void Formulas(const std::vector<sheet::Block>& blocks, std::size_t begin, std::size_t end) {
+  static QString WithoutMark(QString text) {
+    if (text.startsWith(QStringLiteral("▼"))) text.remove(0, 1);
+    return text;
+  }
+
+  // Load formulas in columns: the formula, "＝" the numbers put in, on the C sheet "＝" the
+  // value (bold), and the unit.
+  Grid FormulaGrid(const std::vector<sheet::Block>& blocks, std::size_t begin, std::size_t end) const {
+    const bool values = form_ == sheet::Form::Values;
     Grid grid;
-    grid.right = {false, false, true, false};
-    grid.bold = {false, false, true, false};
-    const QString equals = QStringLiteral("\uFF1D ");  // "＝ "
+    grid.right = values ? std::vector<bool>{false, false, true, false} : std::vector<bool>{false, false, false};
+    grid.bold = values ? std::vector<bool>{false, false, true, false} : std::vector<bool>{false, false, false};
+    const QString equals = QStringLiteral("＝ ");
     for (std::size_t i = begin; i < end; ++i) {
       const auto& f = std::get<sheet::Formula>(blocks[i]);
-      const FormulaLine line = SplitFormulaLine(f.text);
-      QStringList row{QString::fromStdString(line.formula), equals + QString::fromStdString(ShownExpression(f.expression))};
-      if (f.valueError) {
-        grid.errorRows.push_back(static_cast<int>(grid.rows.size()));
-        row << equals + QString::fromStdString("計算できません: " + ErrorText(f.valueError));
-      } else {
-        row << equals + QString::fromStdString(f.value);
+      QString formula = WithoutMark(Q(f.text));
+      QString unit;
+      if (formula.endsWith(QChar(']'))) {
+        const qsizetype open = formula.lastIndexOf(QStringLiteral(" ["));
+        if (open > 0) {
+          unit = formula.mid(open + 1);
+          formula.truncate(open);
+        }
       }
-      row << QString::fromStdString(line.unit);
+      QStringList row{formula, equals + ExpressionText(f.expression)};
+      // The C sheet is not written when a value could not be had; said here all the same.
+      if (values) row << (f.valueError ? equals + QStringLiteral("？") : equals + Q(f.value));
+      row << unit;
       grid.rows.push_back(std::move(row));
     }
-    Set(grid);
+    return grid;
   }
 
-  void Set(const Grid& grid) {
-    constexpr qreal kGap = 14;
+  // Where the columns of some load's formulas would run past the width, each formula has
+  // its numbers, value and unit on a line of their own beneath it.
+  void Formulas(const std::vector<sheet::Block>& blocks, std::size_t begin, std::size_t end) {
+    const Grid grid = FormulaGrid(blocks, begin, end);
+    if (!formulasBeneath_) {
+      Set(grid, &formulaChars_);
+      return;
+    }
+    const bool values = form_ == sheet::Form::Values;
+    for (const QStringList& row : grid.rows) {
+      if (!row[0].isEmpty()) Paragraph(formulaLine_, formulaChars_, row[0]);
+      Paragraph(worked_, plainChars_, row[1]);
+      if (values) {
+        cursor_.insertText(QStringLiteral(" "), plainChars_);
+        cursor_.insertText(row[2], bold_);
+      }
+      if (!row.back().isEmpty()) cursor_.insertText(QChar(' ') + row.back(), plainChars_);
+    }
+  }
+
+  static QString ExpressionText(const std::string& expression) {
+    QString s = Q(expression);
+    s.replace(QChar('*'), QChar(0x00D7));  // ×
+    return s;
+  }
+
+  static constexpr qreal kGap = 12;
+
+  // The widest cell of each column.
+  std::vector<qreal> ColumnWidths(const Grid& grid) {
     const std::size_t columns = grid.right.size();
     std::vector<qreal> widths(columns, 0);
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
       const bool headRow = grid.head && r == 0;
       for (qsizetype i = 0; i < grid.rows[r].size() && static_cast<std::size_t>(i) < columns; ++i) {
-        TextWidths& w = headRow || grid.bold[static_cast<std::size_t>(i)] ? boldWidths_ : plainWidths_;
-        widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)], w.Of(grid.rows[r][i]));
+        const auto c = static_cast<std::size_t>(i);
+        TextWidths& w = headRow || grid.bold[c] ? boldWidths_ : plainWidths_;
+        widths[c] = std::max(widths[c], w.Of(grid.rows[r][i]));
       }
     }
+    return widths;
+  }
+
+  qreal GridWidth(const Grid& grid) {
+    qreal total = 0;
+    for (const qreal w : ColumnWidths(grid)) total += w + kGap;
+    return total - kGap;
+  }
+
+  // `first`: the chars of the first column, where not the plain ones.
+  void Set(const Grid& grid, const QTextCharFormat* first = nullptr) {
+    const std::size_t columns = grid.right.size();
+    const std::vector<qreal> widths = ColumnWidths(grid);
     QList<QTextOption::Tab> tabs;
     qreal left = 0;
-    for (std::size_t i = 0; i < columns; ++i) {
-      if (i > 0) {
-        tabs << (grid.right[i] ? QTextOption::Tab(left + widths[i], QTextOption::RightTab)
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (c > 0) {
+        tabs << (grid.right[c] ? QTextOption::Tab(left + widths[c], QTextOption::RightTab)
                                : QTextOption::Tab(left, QTextOption::LeftTab));
       }
-      left += widths[i] + kGap;
+      left += widths[c] + kGap;
     }
     QTextBlockFormat row;
     row.setNonBreakableLines(true);
     row.setTabPositions(tabs);
-    QTextBlockFormat first = row;
-    first.setTopMargin(2);
-    QTextBlockFormat headRow = first;
-    headRow.setBackground(QColor(0xec, 0xec, 0xec));
+    QTextBlockFormat firstRow = row;
+    firstRow.setTopMargin(2);
+    QTextBlockFormat headRow = firstRow;
+    headRow.setBackground(QColor(0xe8, 0xe8, 0xe8));
+    // The head's band as wide as the table, where the width is known.
+    if (width_ > 0) headRow.setRightMargin(std::max<qreal>(0, width_ - (left - kGap) - 4));
+    const QString tab = QStringLiteral("\t");
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
       const bool isHead = grid.head && r == 0;
-      QTextBlockFormat format = isHead ? headRow : r == 0 ? first : row;
+      QTextBlockFormat format = isHead ? headRow : r == 0 ? firstRow : row;
       if (r + 1 == grid.rows.size()) format.setBottomMargin(4);
       Paragraph(format, isHead ? bold_ : plainChars_, QString());
-      const bool error = std::find(grid.errorRows.begin(), grid.errorRows.end(), static_cast<int>(r)) !=
-                         grid.errorRows.end();
       const QStringList& cells = grid.rows[r];
       for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0) cursor_.insertText(QStringLiteral("\t"), isHead ? bold_ : plainChars_);
-        const bool bold = !isHead && static_cast<std::size_t>(i) < columns && grid.bold[static_cast<std::size_t>(i)];
-        const QTextCharFormat& chars = isHead ? bold_ : bold ? (error ? errorChars_ : bold_) : plainChars_;
+        const auto c = static_cast<std::size_t>(i);
+        const QTextCharFormat& chars = isHead                             ? bold_
+                                       : c < columns && grid.bold[c]      ? bold_
+                                       : c == 0 && first                  ? *first
+                                                                          : plainChars_;
+        if (i > 0) cursor_.insertText(tab, chars);
         if (!cells[i].isEmpty()) cursor_.insertText(cells[i], chars);
       }
     }
@@ -359,12 +409,15 @@ class Typesetter {
     gap_ = true;
   }
 
+  sheet::Form form_;
+  qreal width_;
+  bool formulasBeneath_ = false;
   QTextCursor cursor_;
   TextWidths plainWidths_, boldWidths_;
   bool fresh_ = true;
   bool gap_ = false;
   QTextBlockFormat plain_, heading_, title_, note_, summary_, formulaLine_, worked_, rule_;
-  QTextCharFormat plainChars_, headingChars_, bold_, noteChars_, gapChars_, errorChars_;
+  QTextCharFormat plainChars_, headingChars_, bold_, noteChars_, formulaChars_, gapChars_;
 };
 
 // The typeset view's place: the heading at or above the top of the view (its text, which
@@ -435,12 +488,12 @@ void UsePaneLook(QAbstractScrollArea* view) {
 
 }  // namespace
 
-void TypesetSheet(QTextDocument& doc, const sheet::Document& sheet) {
+void TypesetSheet(QTextDocument& doc, const sheet::Document& sheet, sheet::Form form, qreal width) {
   doc.clear();
   // One edit: the document tells of its change once, at the end.
   QTextCursor edit(&doc);
   edit.beginEditBlock();
-  Typesetter(doc).Write(sheet);
+  Typesetter(doc, form, width).Write(sheet);
   edit.endEditBlock();
 }
 
@@ -488,8 +541,9 @@ TSheetPane::TSheetPane(QWidget* parent) : QStackedWidget(parent) {
   setCurrentWidget(typeset_);
 }
 
-void TSheetPane::ShowSheet(sheet::Document doc, QString text) {
+void TSheetPane::ShowSheet(sheet::Document doc, sheet::Form form, QString text) {
   sheet_ = std::move(doc);
+  form_ = form;
   commaText_ = std::move(text);
   typesetFilled_ = false;
   textFilled_ = false;
@@ -554,7 +608,7 @@ void TSheetPane::FillTypeset() {
   doc->setUndoRedoEnabled(false);
   doc->setDocumentMargin(typeset_->document()->documentMargin());
   doc->setDefaultFont(typeset_->font());
-  TypesetSheet(*doc, *sheet_);
+  TypesetSheet(*doc, *sheet_, form_, typeset_->viewport()->width() - 2 * doc->documentMargin());
   const QPointer<QTextDocument> old = typeset_->document();
   typeset_->setDocument(doc);
   if (old && old->parent() == this) old->deleteLater();

@@ -21,10 +21,13 @@ class QTextDocument;
 
 namespace fremoa {
 
-// Writes the sheet into the document (emptied first) in the document's default font. Every
-// text goes in as text, never as markup: a load named "<b> & c" shows as typed. Pictures
-// are left out (the picture beside the pane shows them).
-void TypesetSheet(QTextDocument& doc, const sheet::Document& sheet);
+// Writes the sheet into the document (emptied first) in the document's default font, as the
+// printed sheet of the form sets it: the C sheet gives each load formula's value after the
+// numbers put in, the E sheet the numbers alone. Every text goes in as text, never as
+// markup: a load named "<b> & c" shows as typed. Pictures are left out (the picture beside
+// the pane shows the frame). `width` (px, none when 0) is the room for the load formulas' columns:
+// where they would run past it, their numbers go on lines beneath them.
+void TypesetSheet(QTextDocument& doc, const sheet::Document& sheet, sheet::Form form, qreal width = 0);
 
 // The selection of a typeset sheet as plain text: a line per paragraph or table row, the
 // cells of a row joined by tabs (so that a table pastes into a spreadsheet as columns).
@@ -55,11 +58,12 @@ class TSheetPane : public QStackedWidget {
  public:
   explicit TSheetPane(QWidget* parent = nullptr);
 
-  // Shows the sheet, with its comma text as the text view shows it (lines ending in "\n",
-  // no CR). The view shown keeps its place: the text view its scroll position, the typeset
-  // view the heading it was showing (else its scroll position). The sheet is shown as
-  // current (not greyed).
-  void ShowSheet(sheet::Document doc, QString text);
+  // Shows the sheet in the form chosen (C or E), with its comma text as the text view shows
+  // it (lines ending in "\n", no CR). The view shown keeps its place: the text view its
+  // scroll position, the typeset view the heading it was showing (else its scroll
+  // position); the other view is filled when it is shown. The sheet is shown as current
+  // (not greyed).
+  void ShowSheet(sheet::Document doc, sheet::Form form, QString text);
   // Nothing shown.
   void Clear();
   // A sheet that no longer matches the design stays readable, greyed.
@@ -83,6 +87,7 @@ class TSheetPane : public QStackedWidget {
   TSheetBrowser* typeset_ = nullptr;
   TSheetText* text_ = nullptr;
   std::optional<sheet::Document> sheet_;
+  sheet::Form form_ = sheet::Form::Values;
   QString commaText_;
   bool typesetFilled_ = true;  // each view holds the sheet (or nothing) shown now
   bool textFilled_ = true;

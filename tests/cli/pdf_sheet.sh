@@ -71,6 +71,34 @@ if lists == 0 or missing:
     print("lists", lists, "missing", dict(list(missing.items())[:10])); sys.exit(1)
 PY
 
+  # The tables are set as tables: every number of ▼荷重の組合せ and ▼設計用の値 stands
+  # whole on one line, and a table that runs over a page starts the next with its head.
+  python3 - "$name.report" "$name.pdf" <<'PY' || fail "$name: tables not set whole"
+import collections, re, subprocess, sys
+report = open(sys.argv[1], encoding="utf-8").read().replace("\r", "").split("\n")
+pages = subprocess.run(["pdftotext", "-layout", sys.argv[2], "-"], capture_output=True, text=True).stdout.split("\f")
+number = re.compile(r"^-?\d+(\.\d+)?$")
+want = collections.Counter()
+block = None
+for line in report:
+    if line.startswith("▼"):
+        block = line if line in ("▼荷重の組合せ", "▼設計用の値") else None
+        continue
+    if block and line:
+        want.update(c for c in line.split(",") if number.match(c))
+have = collections.Counter(w for page in pages for line in page.split("\n") for w in line.split())
+missing = {v: n - have[v] for v, n in want.items() if have[v] < n}
+if missing:
+    print("numbers not whole on a line:", dict(list(missing.items())[:10])); sys.exit(1)
+# A page that begins inside a table begins with the table's head: its first line is never a
+# row (a combination, a moment list's place, a member's forces or design values).
+row = re.compile(r"^\s*(長期|短期|\d+\.\d\d\s+-?\d|(左柱|右柱|梁|左梁|右梁)\s+([A-E]|長期|短期)\s)")
+for p, page in enumerate(pages[1:], start=2):
+    body = [l for l in page.split("\n")[1:] if l.strip()]
+    if body and row.match(body[0]):
+        print("page", p, "starts with a row and no head:", body[0]); sys.exit(1)
+PY
+
   # No word in the margins: 15 mm is 42.52 pt of the 595.28 x 841.89 pt page.
   pdftotext -bbox "$name.pdf" bbox.html
   out=$(grep -o '<word xMin="[^"]*" yMin="[^"]*" xMax="[^"]*" yMax="[^"]*">[^<]*' bbox.html |

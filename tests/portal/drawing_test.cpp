@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/loadcase.h"
 #include "portal_fixture.h"
 #include "recording_canvas.h"
 #include "report/frame_drawing.h"
@@ -322,6 +323,73 @@ TEST(PortalDrawing, AutoScaleOnAWideFrameUnderSideLoad) {
   EXPECT_GE(canvas.CallsOf(CanvasOp::Text).size(), 5u);
   EXPECT_EQ(TextClashes(canvas, {{{0, 590}, {800, 590}}, {{k.xL, 590}, {k.xL, k.yT}},
                                  {{k.xL, k.yT}, {k.xR, k.yT}}, {{k.xR, k.yT}, {k.xR, 590}}}), ""); 
+}
+
+// A uniform load over part of the beam (as the program makes it) is drawn over that part
+// alone: the band of the fixed picture, the row of arrows of the fitted one.
+TEST(PortalDrawing, PartOfTheBeamLoadedIsDrawnOverThatPart) {
+  auto m = MakePartPortal(600, 300, 1000, 1000);  // xL 340, beam at y = 530, 0.2 px per cm
+  m->AddBeamPart(5000, 150, 450, "down");          // 10 px deep, x 370 to 430
+  m->AddBeamPart(-5000, 0, 300, "up");            // under the beam, x 340 to 400
+  const struct {
+    int index;
+    std::vector<int> band;
+    int p0, p1;
+    bool down;
+  } cases[] = {{0, {370, 520, 430, 530}, 150, 450, true}, {1, {340, 540, 400, 530}, 0, 300, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    RecordingCanvas fixed;
+    m->DrawLoad(fixed, c.index);
+    ExpectShapes(std::vector<CanvasCall>(fixed.Calls().begin() + 13, fixed.Calls().end()),
+                 {{CanvasOp::Rectangle, c.band}});
+
+    // The fitted picture: every arrow of the row ends on the beam between the part's ends,
+    // the first and the last at them; the value written beside the row.
+    RecordingCanvas fitted;
+    DrawLoadPicture(*m, fitted, c.index, DiagramScale::Auto);
+    const Knees k(*m);
+    const drawing::Placement at = drawing::FittedPlacement(*m);
+    std::vector<int> tips;
+    PixelPoint from{};
+    for (const CanvasCall& call : fitted.Calls()) {
+      if (call.op == CanvasOp::MoveTo) from = {call.args[0], call.args[1]};
+      if (call.op != CanvasOp::LineTo) continue;
+      const PixelPoint to{call.args[0], call.args[1]};
+      // A shaft: red, vertical, its tip on the beam and its tail on the load's side.
+      if (call.pen == kRed && to.y == k.yT && from.x == to.x && (from.y < to.y) == c.down) tips.push_back(to.x);
+      from = to;
+    }
+    ASSERT_GE(tips.size(), 5u) << fitted.Dump();
+    EXPECT_EQ(*std::min_element(tips.begin(), tips.end()), drawing::Nearest(at.xL + c.p0 * at.pxPerCm));
+    EXPECT_EQ(*std::max_element(tips.begin(), tips.end()), drawing::Nearest(at.xL + c.p1 * at.pxPerCm));
+    const std::vector<std::string> texts = Texts(fitted);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "5 kN/m"), 1) << fitted.Dump();
+  }
+}
+
+// A combination's diagram takes the part as it is, and its mirror image for the wind from
+// the right: the same outline as the part (or its mirror) drawn as all loads.
+TEST(PortalDrawing, ACombinationKeepsThePartOfTheBeamLoaded) {
+  auto wind = MakePartPortal(600, 300, 1000, 1000);
+  wind->AddBeamPart(-6000, 0, 250, "吹上げ");
+  wind->SetLoadCase(0, LoadCase::W);
+  struct Case {
+    const char* combination;
+    int p0, p1;
+  } cases[] = {{"短期 暴風時 左から", 0, 250}, {"短期 暴風時 右から", 350, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combination);
+    auto alone = MakePartPortal(600, 300, 1000, 1000);
+    alone->AddBeamPart(-6000, c.p0, c.p1);
+    RecordingCanvas want, got;
+    Fixed(*alone, want);
+    DrawCombinationDiagram(*wind, c.combination, got, DiagramScale::Fixed);
+    const std::vector<CanvasCall> w = want.CallsOf(CanvasOp::Polygon), g = got.CallsOf(CanvasOp::Polygon);
+    ASSERT_EQ(g.size(), 3u);
+    ASSERT_EQ(w.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(g[i].points, w[i].points) << i;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "portal_fixture.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace fremoa::test {
 
@@ -12,13 +16,39 @@ Tkouzai SectionWithIx(double Ix) {
   return k;
 }
 
-std::unique_ptr<Tmongata_pin> MakePortal(int width, int height, double Ib, double Ic) {
-  auto m = std::make_unique<Tmongata_pin>();
+namespace {
+
+template <class Frame>
+std::unique_ptr<Frame> Make(int width, int height, double Ib, double Ic) {
+  auto m = std::make_unique<Frame>();
   m->SetWidth(width);
   m->SetHeight(height);
   m->SetBeam(SectionWithIx(Ib));
   m->SetColumn(SectionWithIx(Ic));
   return m;
+}
+
+}  // namespace
+
+std::unique_ptr<Tmongata_pin> MakePortal(int width, int height, double Ib, double Ic) {
+  return Make<Tmongata_pin>(width, height, Ib, Ic);
+}
+
+std::unique_ptr<PartPortal> MakePartPortal(int width, int height, double Ib, double Ic) {
+  return Make<PartPortal>(width, height, Ib, Ic);
+}
+
+void PartPortal::AddBeamPart(int size, int p0, int p1, const std::string& name) {
+  // Adding fits every load again: the loads before keep their points too.
+  std::vector<std::array<int, 2>> points;
+  for (int i = 0; i < GetLoadCount(); ++i) points.push_back({GetLoad(i).Getpoint(0), GetLoad(i).Getpoint(1)});
+  points.push_back({p0, p1});
+  TLoadObject load = MakeLoad(name, TLoadObject::kDistributed, size, p0, p1, TLoadObject::kBeam);
+  ASSERT_TRUE(AddLoad(load));
+  for (int i = 0; i < GetLoadCount(); ++i) {
+    LoadAt(i).SetPoint(0, points[static_cast<std::size_t>(i)][0]);
+    LoadAt(i).SetPoint(1, points[static_cast<std::size_t>(i)][1]);
+  }
 }
 
 TLoadObject MakeLoad(const std::string& name, int kind, int size, int point0, int point1,
@@ -48,6 +78,8 @@ PortalOracle OracleOf(const Tmongata_pin& model) {
   o.beam = f.AddMember(tl, tr, Ib);
   o.rightColumn = f.AddMember(tr, br, Ic);
   o.leftColumn = f.AddMember(tl, bl, Ic);
+  o.leftBase = bl;
+  o.rightBase = br;
   f.Pin(bl);
   f.Pin(br);
   for (int i = 0; i < model.GetLoadCount(); ++i) {

@@ -26,6 +26,17 @@ TLoadObject MakeLoad(const std::string& name, int kind, int size, int point0, in
 void AddLoad(TBaseRamen& model, int kind, int size, int point0, int position,
              const std::string& name = "P1");
 
+// A portal that keeps a uniform beam load over part of the span as it is given: adding a
+// load fits every load to the frame (a uniform load to its whole member), so the points
+// of every load are set again after the load is added, as the program's own loads come
+// without fitting.
+class PartPortal : public Tmongata_pin {
+ public:
+  // A uniform beam load of `size` N/m over p0..p1 cm from the left knee.
+  void AddBeamPart(int size, int p0, int p1, const std::string& name = "part");
+};
+std::unique_ptr<PartPortal> MakePartPortal(int width, int height, double Ib, double Ic);
+
 // The portal and its loads (as the model holds them after fitting) in the stiffness
 // solver, solved. Member 0 is the beam from the left corner to the right corner,
 // member 1 the right column and member 2 the left column, both from the top down. With
@@ -36,6 +47,7 @@ void AddLoad(TBaseRamen& model, int kind, int size, int point0, int position,
 struct PortalOracle {
   FrameOracle frame;
   int beam = 0, rightColumn = 1, leftColumn = 2;
+  int leftBase = 0, rightBase = 3;  // nodes
   // The moment at point j (5 j cm along the member as the model's lists count it).
   double Beam(int j) const { return frame.Moment(beam, 0.05 * j); }
   double Right(int j) const { return frame.Moment(rightColumn, 0.05 * j); }

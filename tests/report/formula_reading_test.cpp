@@ -3,6 +3,7 @@
 // line computes: for the frame constants and every load case of both frame types.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -153,7 +154,8 @@ void CheckReading(TBaseRamen& m, const TLoadObject* load, Symbols symbols) {
     std::string text = Plain(formula);
     const std::size_t unit = text.find(" [");
     if (unit != std::string::npos) {
-      EXPECT_TRUE(text.substr(unit) == " [kN]" || text.substr(unit) == " [kN*m]") << formula;
+      const std::string u = text.substr(unit);
+      EXPECT_TRUE(u == " [kN]" || u == " [kN*m]" || u == " [m]") << formula;
       text.erase(unit);
     }
     std::vector<std::string> sides;
@@ -198,8 +200,10 @@ void Add(TBaseRamen& m, int kind, int size, int p0, int p1, int member) {
 }
 
 // The frame constant's symbols from its own lines, then each load's with its size and
-// place, all loads read.
-void CheckFrame(TBaseRamen& m, Symbols frame, bool gable) {
+// place, all loads read: the model's and `others`, loads of the program's own that the
+// model would fit (a uniform beam load over part of the span, which takes c, the loaded
+// length, and b from the load's end to the right knee).
+void CheckFrame(TBaseRamen& m, Symbols frame, bool gable, const std::vector<TLoadObject>& others = {}) {
   frame["Ib"] = m.GetBeam().getState("Ix");
   frame["Ic"] = m.GetColumn().getState("Ix");
   {
@@ -211,13 +215,22 @@ void CheckFrame(TBaseRamen& m, Symbols frame, bool gable) {
   const std::vector<std::string> constants = SplitLines(expressions);
   frame["k"] = EvaluateExpression(constants[0]);
   if (gable) frame["~"] = EvaluateExpression(constants[1]);
-  for (int i = 0; i < m.GetLoadCount(); ++i) {
-    const TLoadObject& load = m.GetLoad(i);
+  std::vector<const TLoadObject*> loads;
+  for (int i = 0; i < m.GetLoadCount(); ++i) loads.push_back(&m.GetLoad(i));
+  for (const TLoadObject& load : others) loads.push_back(&load);
+  for (const TLoadObject* each : loads) {
+    const TLoadObject& load = *each;
     Symbols s = frame;
     s["P"] = s["w"] = load.GetSize(0) * 0.001;
     s["a"] = load.Getpoint(0) * 0.01;
     const bool onBeam = load.GetPosition() == TLoadObject::kBeam;
     s["b"] = (gable || onBeam ? s["l"] : s["h"]) - s["a"];
+    const bool part = !gable && onBeam && load.GetKind() == TLoadObject::kDistributed &&
+                      !(load.Getpoint(0) == 0 && load.Getpoint(1) == m.GetWidth());
+    if (part) {
+      s["c"] = (load.Getpoint(1) - load.Getpoint(0)) * 0.01;
+      s["b"] = s["l"] - load.Getpoint(1) * 0.01;
+    }
     std::string title;
     m.GetLoadFormulas(&load, title);
     SCOPED_TRACE(SplitLines(title).front() + " at " + std::to_string(load.Getpoint(0)));
@@ -244,8 +257,19 @@ TEST(FormulaReading, PortalLinesReadAsTheyCompute) {
     Add(*m, 1, 4300, 0, f.width, L::kBeam);
     Add(*m, 1, -1800, 0, f.height, L::kRightColumn);
     Add(*m, 1, 2100, 0, f.height, L::kLeftColumn);
+    // Uniform loads over part of the beam, as the program makes them: the halves, an inner
+    // part, one to the right knee, one a few cm long.
+    const int w = f.width;
+    std::vector<TLoadObject> parts;
+    for (const auto& [size, p0, p1] : {std::array<int, 3>{3600, 0, w / 2}, {-2400, w / 2, w},
+                                       {5100, w / 4 + 3, 2 * w / 3}, {2700, w / 3 + 1, w},
+                                       {8000, w / 2 - 7, w / 2 - 4}}) {
+      std::string line;
+      MakeLoadLine("部分", 1, {size}, {p0, p1}, L::kBeam, line);
+      parts.emplace_back().SetStrings(line);
+    }
     const double h = f.height * 0.01, l = f.width * 0.01;
-    CheckFrame(*m, {{"h", h}, {"l", l}, {"s", l}}, false);
+    CheckFrame(*m, {{"h", h}, {"l", l}, {"s", l}}, false, parts);
   }
 }
 

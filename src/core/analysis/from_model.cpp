@@ -1,8 +1,8 @@
 // Loads as the frame types read them. A load's size entry 0 is in N, its points in cm.
 //
 // Portal: a beam load acts downward (a point force at p0 from the left knee, or uniform
-// over p0..p1); a column load acts toward -x when positive (a point force p0 above the
-// base, or uniform over p0..p1 above the base).
+// over p0..p1, the whole span when p0..p1 is no part of it); a column load acts toward -x
+// when positive (a point force p0 above the base, or uniform over p0..p1 above the base).
 //
 // Gable: a beam point load acts downward at p0 measured horizontally from the left
 // column, on the rafter below that place. A uniform beam load acts downward per
@@ -79,7 +79,14 @@ Frame PortalOf(const TBaseRamen& model) {
       if (onBeam) g.parts.push_back(PointLoad(kBeam, a, 0, -P));
       if (onColumn) g.parts.push_back(PointLoad(column, a, -P, 0));
     } else if (load.GetKind() == TLoadObject::kDistributed) {
-      if (onBeam) g.parts.push_back(UniformLoad(kBeam, a, b, 0, -P, Per::MemberLength));
+      if (onBeam) {
+        // Over a..b when that is a part of the span; a load without one of its own (no
+        // length, its ends reversed or off the beam) over the whole span, as the frame
+        // type reads it.
+        const int p0 = load.Getpoint(0), p1 = load.Getpoint(1);
+        const bool part = p0 >= 0 && p0 < p1 && p1 <= model.GetWidth();
+        g.parts.push_back(UniformLoad(kBeam, part ? a : 0.0, part ? b : l, 0, -P, Per::MemberLength));
+      }
       if (onColumn) g.parts.push_back(UniformLoad(column, a, b, -P, 0, Per::MemberLength));
     }
     f.loads.push_back(std::move(g));

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fpcheck.h"
@@ -29,6 +30,7 @@ struct LoadQuantities {
   double P = 0;  // force, or intensity of a distributed load
   double a = 0;  // beam: from the left end; column: above the base
   double b = 0;  // beam: to the right end; column: to the top
+  double c = 0;  // a uniform load over part of the beam: its length (a to l - b)
 };
 
 // A number as the expression lines write it: four decimals, so that every printed result
@@ -105,6 +107,48 @@ double ColumnPointTerm(const LoadQuantities& q) {
   return Divide(q.P * a * (3 * h * h + k * (3 * h * h - a * a)), 2 * h * h * h * (2 * k + 3));
 }
 
+// The extent p0..p1 (cm from the left knee) of a uniform beam load that covers only part
+// of the span, 0 <= p0 < p1 <= span; nothing for any other load. A load over the whole
+// span keeps the whole-span load's formulas, and so does one without a part of the span
+// of its own (no length, its ends reversed or off the beam): the model reads that as it
+// fits an entered load, over the whole span.
+std::optional<std::pair<int, int>> BeamPart(const TLoadObject& load, int width) {
+  if (load.GetKind() != TLoadObject::kDistributed || load.GetPosition() != TLoadObject::kBeam) {
+    return std::nullopt;
+  }
+  const int from = load.Getpoint(0), to = load.Getpoint(1);
+  if (from < 0 || from >= to || to > width || (from == 0 && to == width)) return std::nullopt;
+  return std::make_pair(from, to);
+}
+
+// The quantities of a uniform load over from..to cm of the beam: a from the left knee to
+// the load, c its length, b from the load to the right knee.
+LoadQuantities PartQuantities(LoadQuantities q, std::pair<int, int> part, int width) {
+  q.a = part.first * 0.01;
+  q.c = (part.second - part.first) * 0.01;
+  q.b = (width - part.second) * 0.01;
+  return q;
+}
+
+// What a uniform load w over part of the beam gives, kN and m. The reactions are the
+// simply supported beam's. The thrust is H = 3 A0 / (h l (2k + 3)), A0 the area of the
+// simply supported beam's moment, here (w c / 2)((a + c/2)(b + c/2) - c^2/12). The beam's
+// largest moment (sagging positive, as the whole-span load's Mmax) lies where the shear
+// vanishes, at x = a + Va / w from the left knee: Va (a + x) / 2 - H h.
+struct PartResults {
+  double Va = 0, Vd = 0, H = 0, x = 0;
+};
+
+PartResults PartOf(const LoadQuantities& q) {
+  PartResults r;
+  const double area = (q.a + q.c / 2) * (q.b + q.c / 2) - q.c * q.c / 12;
+  r.Va = Divide(q.P * q.c * (q.b + q.c / 2), q.l);
+  r.Vd = Divide(q.P * q.c * (q.a + q.c / 2), q.l);
+  r.H = Divide(3 * q.P * q.c * area, 2 * q.h * q.l) * Divide(1, 2 * q.k + 3);
+  r.x = q.a + Divide(q.c * (q.b + q.c / 2), q.l);
+  return r;
+}
+
 }  // namespace
 
 void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
@@ -147,6 +191,15 @@ void Tmongata_pin::GetLoadFormulas(const TLoadObject* load, std::string& text) {
     Formula(t, "▼Ｍb＝-Ｈa･h-P･b [kN･m]", 3);
     Formula(t, "▼Ｍc＝Ｈd･h [kN･m]", 4);
     Formula(t, "▼Ｍp＝-Ｈa･a [kN･m]", 5);
+  } else if (const auto part = BeamPart(*load, FWidth)) {
+    Line(t, " >>梁の部分等分布荷重 (左端から " + Fmt3(part->first * 0.01) + "～" + Fmt3(part->second * 0.01) +
+                " m)");
+    Formula(t, "▼Ｖa＝w･c･(b+c/2)/l [kN]", 0);
+    Formula(t, "▼Ｖd＝w･c･(a+c/2)/l [kN]", 1);
+    Formula(t, "▼Ｈ＝Ｈa＝-Ｈd＝3w･c･((a+c/2)(b+c/2)-c^2/12)/(2h･l)×1/(2k+3) [kN]", 2);
+    Formula(t, "▼Ｍb＝Ｍc＝-Ｈ･h [kN･m]", 3);
+    Formula(t, "▼x＝a+c･(b+c/2)/l [m]", 4);
+    Formula(t, "▼Ｍmax＝Ｖa･(a+x)/2-Ｈ･h [kN･m]", 5);
   } else if (kind == 1 && position == 0) {
     Line(t, " >>梁の等分布荷重");
     Formula(t, "▼Ｖa＝Ｖd＝w･l/2 [kN]", 0);
@@ -223,6 +276,17 @@ void Tmongata_pin::LoadExpressions(const TLoadObject* load, double size, std::st
       Line(t, N(R1) + "*" + h + "+" + P + "*" + b);
       Line(t, N(R1) + "*" + a);
     }
+  } else if (const auto part = BeamPart(*load, FWidth)) {
+    const LoadQuantities p = PartQuantities(q, *part, FWidth);
+    const PartResults r = PartOf(p);
+    const std::string c = N(p.c), pa = N(p.a), pb = N(p.b);
+    Line(t, P + "*" + c + "*(" + pb + "+" + c + "/2)/" + l);
+    Line(t, P + "*" + c + "*(" + pa + "+" + c + "/2)/" + l);
+    Line(t, "3*" + P + "*" + c + "*((" + pa + "+" + c + "/2)*(" + pb + "+" + c + "/2)-" + c + "^2/12)/(2*" + h +
+                "*" + l + ")*1/(2*" + k + "+3)");
+    Line(t, "-" + N(r.H) + "*" + h);
+    Line(t, pa + "+" + c + "*(" + pb + "+" + c + "/2)/" + l);
+    Line(t, N(r.Va) + "*(" + pa + "+" + N(r.x) + ")/2-" + N(r.H) + "*" + h);
   } else if (position == 0) {
     const double H = Divide(q.P * q.l * q.l, 4 * q.h) * Divide(1, 2 * q.k + 3.0);
     Line(t, P + "*" + l + "/2");
@@ -259,13 +323,16 @@ namespace {
 // piece is a straight line or a parabola between the members' ends and the load.
 struct PortalDiagram {
   int kind = -1;  // 0 point on the beam, 1 point on a column, 2 uniform on the beam,
-                  // 3 uniform on a column, -1 none
+                  // 3 uniform on a column, 4 uniform on part of the beam, -1 none
   int position = 0;
   double W = 0, Hc = 0;  // span and height, cm
   double ac = 0, bc = 0;  // beam: from the left end and to the right end; column: from
                           // the base and from the top, cm
   double P = 0;
   double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
+  // A uniform load over part of the beam: where it ends (cm) and the simply supported
+  // beam's reactions (kN); ac is where it starts.
+  double ec = 0, Va = 0, Vd = 0;
 
   double Beam(double x) const {
     switch (kind) {
@@ -281,6 +348,19 @@ struct PortalDiagram {
       }
       case 3:
         return (M1 - M3) * x / W - M1;
+      case 4: {
+        // The knee moment less the simply supported beam's moment.
+        double simple = 0.0;
+        if (x <= ac) {
+          simple = Va * x * 0.01;
+        } else if (x >= ec) {
+          simple = Vd * (W - x) * 0.01;
+        } else {
+          const double loaded = (x - ac) * 0.01;
+          simple = Va * x * 0.01 - P * loaded * loaded / 2;
+        }
+        return M1 - simple;
+      }
       default:
         return 0.0;
     }
@@ -290,7 +370,8 @@ struct PortalDiagram {
   double Column(bool right, double x) const {
     switch (kind) {
       case 0:
-      case 2: {
+      case 2:
+      case 4: {
         const double v = M1 - M1 * x / Hc;
         return right ? v : -v;
       }
@@ -353,6 +434,15 @@ PortalDiagram DiagramOf(const TLoadObject& load, double P, double stiffnessRatio
     d.M1 = R1 * q.h + q.P * q.b;
     d.M2 = R1 * q.a;
     d.M4 = -X * q.h;
+  } else if (const auto part = BeamPart(load, width)) {
+    d.kind = 4;
+    const LoadQuantities p = PartQuantities(q, *part, width);
+    const PartResults r = PartOf(p);
+    d.ac = part->first;
+    d.ec = part->second;
+    d.Va = r.Va;
+    d.Vd = r.Vd;
+    d.M1 = r.H * p.h;
   } else if (position == 0) {
     d.kind = 2;
     d.M1 = q.P * q.l * q.l / 4 * Divide(1, 2 * k + 3);
@@ -420,6 +510,14 @@ std::vector<double> Tmongata_pin::LoadPointsOn(int list) const {
   std::vector<double> points;
   for (int n = 0; n < FLoadCount; ++n) {
     const TLoadObject& load = *FLoads[static_cast<std::size_t>(n)];
+    if (list == kListBeam) {
+      if (const auto part = BeamPart(load, FWidth)) {
+        // A uniform load over part of the beam: the beam's largest sagging moment, where the
+        // shear vanishes, x = a + c (b + c/2) / l.
+        const double a = part->first, c = part->second - part->first, b = FWidth - part->second;
+        if (FWidth > 0) points.push_back(a + c * (b + c / 2) / FWidth);
+      }
+    }
     if (load.GetKind() != TLoadObject::kConcentrated) continue;
     const int p = load.Getpoint(0);
     if (list == kListBeam && load.GetPosition() == TLoadObject::kBeam) points.push_back(p);
@@ -446,8 +544,14 @@ std::vector<TBaseRamen::AppliedForce> Tmongata_pin::AppliedForces() const {
       if (member == TLoadObject::kBeam) forces.push_back({0.0, -P, a, h});
       else forces.push_back({-P, 0.0, x, a});
     } else if (load.GetKind() == TLoadObject::kDistributed) {
-      if (member == TLoadObject::kBeam) forces.push_back({0.0, -P * l, l / 2, h});
-      else forces.push_back({-P * h, 0.0, x, h / 2});
+      if (const auto part = BeamPart(load, FWidth)) {
+        const double from = part->first * 0.01, to = part->second * 0.01;
+        forces.push_back({0.0, -P * (to - from), (from + to) / 2, h});
+      } else if (member == TLoadObject::kBeam) {
+        forces.push_back({0.0, -P * l, l / 2, h});
+      } else {
+        forces.push_back({-P * h, 0.0, x, h / 2});
+      }
     }
   }
   return forces;

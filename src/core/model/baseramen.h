@@ -202,7 +202,8 @@ class TBaseRamen {
   void SetExtensionLines(std::vector<std::string> lines);
   static void TextToFloatList(const std::string& text, float* list, int count);
 
-  // The calculation report; leaves `text` as passed when a section is not set or a
+  // The calculation report's comma text (BuildSheet of report/sheet_builder.h, the C sheet
+  // WithValues, else the E sheet); leaves `text` as passed when a section is not set or a
   // marker is malformed. With `result` (CalculateDesign of this model as it is) the
   // forces, combinations and check are those of that calculation, not made again.
   void BuildReport(bool WithValues, std::string& text, const DesignResult* result = nullptr);
@@ -300,11 +301,6 @@ class TBaseRamen {
   bool FHeavySnow = false;
   CheckSettings FCheckSettings;
 
-  // `states` the sheet's design states, or null with `unanalysed` saying why there are none;
-  // `result` the calculation they come from, when one was made before the sheet.
-  void AppendSummaryBlocks(std::string& report, const MomentField& moments, const Extreme* largest,
-                           const analysis::DesignStates* states, const std::string& unanalysed,
-                           const DesignResult* result) const;
   // Called whenever the loads were replaced as a whole (read from a file, cleared).
   virtual void LoadsReplaced() {}
   std::vector<std::string> FExtensionLines;

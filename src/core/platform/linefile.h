@@ -10,6 +10,8 @@ namespace fremoa {
 
 // Splits at CR LF, a lone CR or a lone LF; a break after the last line adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The fields of a line split at every comma: one more than the commas (one for no comma).
+std::vector<std::string> SplitFields(std::string_view line);
 
 // Every line followed by CR LF.
 std::string JoinLinesCrlf(const std::vector<std::string>& lines);

@@ -15,12 +15,11 @@
 #include "platform/numfmt.h"
 #include "report/forces_sheet.h"
 #include "report/member_names.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kSeparator = "-----------------------------------------------------------";
 constexpr const char* kStress = " [N/mm2]";
 
 std::string V(double v) { return Fmt2(v); }
@@ -59,9 +58,6 @@ std::string Place(const check::MemberCheck& m, const check::RatioAt& r) {
 
 std::string Term(bool longTerm) { return longTerm ? "長期" : "短期"; }
 
-// The state's name and the term it is checked in ("全荷重,長期", "短期 暴風時 左から,短期").
-std::string StateText(const check::RatioAt& r) { return r.state + "," + Term(r.longTerm); }
-
 bool IsGable(const check::FrameCheck& c) {
   for (const check::MemberCheck& m : c.members) {
     if (m.member == "left_rafter") return true;
@@ -71,26 +67,36 @@ bool IsGable(const check::FrameCheck& c) {
 
 std::string OkText(double ratio) { return check::RatioOk(ratio) ? "OK" : "NG"; }
 
-void Line(std::string& out, const std::string& s) {
-  out += s;
-  out += kCrLf;
+using Style = sheet::Text::Style;
+
+void Line(sheet::Document& out, std::string s, Style style = Style::Plain) { out.AddLine(std::move(s), style); }
+void Cells(sheet::Document& out, std::vector<std::string> cells, Style style = Style::Plain) {
+  out.AddLine(std::move(cells), style);
+}
+// A formula of the check with its worked lines: the numbers put in and the result.
+void Worked(sheet::Document& out, std::string formula, std::vector<std::string> worked) {
+  sheet::Formula f;
+  f.text = std::move(formula);
+  f.worked = std::move(worked);
+  out.Add(std::move(f));
 }
 
 // The fb a ratio line takes: its segment (of its own state), the compressed flange of a
 // beam or rafter, C from the segment's end moments, and fb1, fb2 and fb with their numbers.
-void FbLines(std::string& out, const check::MemberCheck& m, const check::RatioAt& r) {
+void FbLines(sheet::Document& out, const check::MemberCheck& m, const check::RatioAt& r) {
   const check::BendingSegment& seg = r.segment;
   const check::BendingAllowable& b = seg.allowable;
   const check::CheckSection& s = m.section;
-  std::string where = "fb の区間," + Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
-                      SheetMemberStart(m.member) + "から)";
+  std::vector<std::string> where = {"fb の区間", Fmt3(seg.start_cm / 100) + "～" + Fmt3(seg.end_cm / 100) + " [m] (" +
+                                                   SheetMemberStart(m.member) + "から)"};
   // The moment comes in the lists' sign (a beam's or rafter's positive with its top fibre in
   // tension): the sign says which flange is compressed, and with a bottom spacing of its
   // own, which lb the segment has.
   if (m.role == check::MemberRole::kBeam && r.M_kNm != 0.0) {
-    where += r.M_kNm > 0.0 ? ",下フランジが圧縮" : ",上フランジが圧縮";
+    where.emplace_back(r.M_kNm > 0.0 ? "下フランジが圧縮" : "上フランジが圧縮");
   }
-  Line(out, where + ",lb＝" + Cm(b.lb_mm / 10));
+  where.push_back("lb＝" + Cm(b.lb_mm / 10));
+  Cells(out, std::move(where));
   Line(out, "区間の端のＭ＝" + V(seg.Mstart_kNm) + "、" + V(seg.Mend_kNm) + " [kN･m]、区間内の最大|Ｍ|＝" +
                 V(seg.maxInsideAbs_kNm) + " [kN･m]");
   const double m1 = std::max(std::fabs(seg.Mstart_kNm), std::fabs(seg.Mend_kNm));
@@ -111,18 +117,18 @@ void FbLines(std::string& out, const check::MemberCheck& m, const check::RatioAt
 
 // Where a ratio is largest and the forces there, the fb it takes when it takes one, then
 // the formula with its numbers.
-void RatioLines(std::string& out, const check::MemberCheck& m, const check::RatioAt& r,
+void RatioLines(sheet::Document& out, const check::MemberCheck& m, const check::RatioAt& r,
                 const std::string& formula, const std::string& numbers, bool takesFb = false) {
   if (!r.present) return;
-  Line(out, "▼" + formula);
-  Line(out, "最大の位置," + Place(m, r) + "," + StateText(r));
+  Worked(out, "▼" + formula, {});
+  Cells(out, {"最大の位置", Place(m, r), r.state, Term(r.longTerm)});
   Line(out, "Ｎ＝" + V(r.N_kN) + " [kN] (引張を正)、Ｍ＝" + V(r.M_kNm) + " [kN･m]、Ｑ＝" +
                 V(r.Q_kN) + " [kN]");
   if (takesFb && m.section.LateralBuckling()) FbLines(out, m, r);
-  Line(out, numbers + "＝" + RatioText(r.value) + "," + OkText(r.value));
+  Cells(out, {numbers + "＝" + RatioText(r.value), OkText(r.value)}, Style::Summary);
 }
 
-void AxialBendingLines(std::string& out, const check::MemberCheck& m) {
+void AxialBendingLines(sheet::Document& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.axialBending;
   if (!r.present) return;
   const check::PointCheck& p = r.point;
@@ -141,7 +147,7 @@ void AxialBendingLines(std::string& out, const check::MemberCheck& m) {
                 "＝" + V(p.sigmaB) + kStress + ")");
 }
 
-void BendingLessAxialLines(std::string& out, const check::MemberCheck& m) {
+void BendingLessAxialLines(sheet::Document& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.bendingLessAxial;
   if (!r.present) return;
   const check::PointCheck& p = r.point;
@@ -155,7 +161,7 @@ void BendingLessAxialLines(std::string& out, const check::MemberCheck& m) {
   }
 }
 
-void ShearLines(std::string& out, const check::MemberCheck& m) {
+void ShearLines(sheet::Document& out, const check::MemberCheck& m) {
   const check::RatioAt& r = m.shear;
   if (!r.present) return;
   RatioLines(out, m, r, "τ/fs (せん断)", V(r.point.tau) + "/" + V(r.allowables.fs));
@@ -163,7 +169,7 @@ void ShearLines(std::string& out, const check::MemberCheck& m) {
                 V(r.point.tau) + kStress + ")");
 }
 
-void WidthThicknessLines(std::string& out, const check::MemberCheck& m) {
+void WidthThicknessLines(sheet::Document& out, const check::MemberCheck& m) {
   const check::CheckSection& s = m.section;
   for (const check::WidthThickness& w : m.widthThickness) {
     std::string what, ratio, limit;
@@ -186,18 +192,18 @@ void WidthThicknessLines(std::string& out, const check::MemberCheck& m) {
       ratio = "max(H,B)/t＝" + V(std::max(s.H_mm, s.B_mm)) + "/" + V(s.t1_mm);
       limit = "1.6√(E/F)";
     }
-    Line(out, "幅厚比 " + what + "," + ratio + "＝" + V(w.value) + (w.ok ? " ≦ " : " ＞ ") + limit +
-                  "＝" + V(w.limit) + "," + (w.ok ? "適" : "不適"));
+    Cells(out, {"幅厚比 " + what, ratio + "＝" + V(w.value) + (w.ok ? " ≦ " : " ＞ ") + limit + "＝" + V(w.limit),
+                w.ok ? "適" : "不適"});
   }
 }
 
-void MemberBlock(std::string& out, const check::FrameCheck& c, const check::MemberCheck& m) {
-  Line(out, "■" + SheetMemberName(m.member));
-  Line(out, "断面," + m.sectionName);
+void MemberBlock(sheet::Document& out, const check::FrameCheck& c, const check::MemberCheck& m) {
+  Line(out, "■" + SheetMemberName(m.member), Style::Title);
+  Cells(out, {"断面", m.sectionName});
   if (m.F > 0) {
-    Line(out, "鋼種," + m.grade + (m.gradeDefault ? " (既定値)" : "") + ",F＝" + V(m.F) + kStress);
+    Cells(out, {"鋼種", m.grade + (m.gradeDefault ? " (既定値)" : ""), "F＝" + V(m.F) + kStress});
   } else {
-    Line(out, "鋼種," + m.grade);
+    Cells(out, {"鋼種", m.grade});
   }
   if (!m.checked) {
     Line(out, m.reason);
@@ -211,73 +217,65 @@ void MemberBlock(std::string& out, const check::FrameCheck& c, const check::Memb
 
   // Buckling lengths and fc.
   if (column && m.lkxDefault) {
-    Line(out, "▼G＝(Ic/h)/(Ib/L')  (L'：" +
-                  std::string(IsGable(c) ? "梁の長さの 2 倍" : "スパン") +
-                  ")");
-    Line(out, "(" + V(m.Ic_cm4) + "/" + Fmt2(m.length_cm) + ")/(" + V(m.Ib_cm4) + "/" +
-                  Fmt2(m.Lprime_cm) + ")＝" + Fmt3(m.G));
-    Line(out, "▼K：(π/K)･tan(π/K)＝6/G の解 (水平移動する骨組)");
-    Line(out, "K＝" + Fmt4(m.K));
-    Line(out, "▼lk_x＝K･h (構面内)");
-    Line(out, Fmt4(m.K) + "×" + Fmt2(m.length_cm) + "＝" + Cm(m.lkx_cm));
+    Worked(out, "▼G＝(Ic/h)/(Ib/L')  (L'：" + std::string(IsGable(c) ? "梁の長さの 2 倍" : "スパン") + ")",
+           {"(" + V(m.Ic_cm4) + "/" + Fmt2(m.length_cm) + ")/(" + V(m.Ib_cm4) + "/" + Fmt2(m.Lprime_cm) + ")＝" +
+            Fmt3(m.G)});
+    Worked(out, "▼K：(π/K)･tan(π/K)＝6/G の解 (水平移動する骨組)", {"K＝" + Fmt4(m.K)});
+    Worked(out, "▼lk_x＝K･h (構面内)", {Fmt4(m.K) + "×" + Fmt2(m.length_cm) + "＝" + Cm(m.lkx_cm)});
   } else {
-    Line(out, "▼lk_x (構面内)");
-    Line(out, Cm(m.lkx_cm) + (m.lkxDefault ? " (既定値：部材の長さ)" : " (指定値)"));
+    Worked(out, "▼lk_x (構面内)", {Cm(m.lkx_cm) + (m.lkxDefault ? " (既定値：部材の長さ)" : " (指定値)")});
   }
-  Line(out, "▼lk_y (構面外)");
   std::string lkyFrom = " (指定値)";
   if (m.lkyDefault) lkyFrom = column ? " (既定値：柱の高さ、柱頭で構面外に支持)" : " (既定値：lb)";
-  Line(out, Cm(m.lky_cm) + lkyFrom);
+  Worked(out, "▼lk_y (構面外)", {Cm(m.lky_cm) + lkyFrom});
   const check::CompressionAllowable& ca = m.compression;
-  Line(out, "▼λ＝max(lk_x/ix, lk_y/iy)");
-  Line(out, "max(" + Fmt2(m.lkx_cm * 10) + "/" + TableValue(s.ix_mm, 1) + ", " + Fmt2(m.lky_cm * 10) + "/" +
-                TableValue(s.iy_mm, 1) + ")＝max(" + V(ca.lambdaX) + ", " + V(ca.lambdaY) + ")＝" + V(ca.lambda));
-  Line(out, "▼Λ＝√(π^2･E/(0.6F))");
-  Line(out, "√(π^2×205000/(0.6×" + V(m.F) + "))＝" + V(ca.Lambda));
+  Worked(out, "▼λ＝max(lk_x/ix, lk_y/iy)",
+         {"max(" + Fmt2(m.lkx_cm * 10) + "/" + TableValue(s.ix_mm, 1) + ", " + Fmt2(m.lky_cm * 10) + "/" +
+          TableValue(s.iy_mm, 1) + ")＝max(" + V(ca.lambdaX) + ", " + V(ca.lambdaY) + ")＝" + V(ca.lambda)});
+  Worked(out, "▼Λ＝√(π^2･E/(0.6F))", {"√(π^2×205000/(0.6×" + V(m.F) + "))＝" + V(ca.Lambda)});
   const double r = ca.lambda / ca.Lambda;
   if (r <= 1.0) {
     const double nu = 1.5 + (2.0 / 3.0) * r * r;
-    Line(out, "▼λ≦Λ：ν＝3/2＋(2/3)(λ/Λ)^2、fc＝(1－0.4(λ/Λ)^2)･F/ν");
-    Line(out, "ν＝1.5＋(2/3)×" + Fmt4(r) + "^2＝" + Fmt4(nu));
-    Line(out, "fc＝(1－0.4×" + Fmt4(r) + "^2)×" + V(m.F) + "/" + Fmt4(nu) + "＝" + V(ca.fc) + kStress);
+    Worked(out, "▼λ≦Λ：ν＝3/2＋(2/3)(λ/Λ)^2、fc＝(1－0.4(λ/Λ)^2)･F/ν",
+           {"ν＝1.5＋(2/3)×" + Fmt4(r) + "^2＝" + Fmt4(nu),
+            "fc＝(1－0.4×" + Fmt4(r) + "^2)×" + V(m.F) + "/" + Fmt4(nu) + "＝" + V(ca.fc) + kStress});
   } else {
-    Line(out, "▼λ＞Λ：fc＝0.277F/(λ/Λ)^2");
-    Line(out, "fc＝0.277×" + V(m.F) + "/" + Fmt4(r) + "^2＝" + V(ca.fc) + kStress);
+    Worked(out, "▼λ＞Λ：fc＝0.277F/(λ/Λ)^2", {"fc＝0.277×" + V(m.F) + "/" + Fmt4(r) + "^2＝" + V(ca.fc) + kStress});
   }
   const check::Slenderness& sl = m.slenderness;
-  Line(out, "細長比,λ＝" + V(sl.value) + " ≦ " + Fmt2(sl.limit) + "," + (sl.ok ? "OK" : "NG"));
+  Cells(out, {"細長比", "λ＝" + V(sl.value) + " ≦ " + Fmt2(sl.limit), sl.ok ? "OK" : "NG"});
 
   // Lateral restraints and fb; the numbers of fb stand with each ratio that takes it.
   const bool bottom = m.lbBottom_cm > 0.0;
-  Line(out, bottom ? "▼lb (上フランジの横補剛間隔)" : "▼lb (圧縮フランジの横補剛間隔)");
-  Line(out, Cm(m.lb_cm) + (m.lbDefault ? " (既定値：部材の長さ)" : " (指定値)") + "、区間数 " +
-                std::to_string(m.segmentCount));
+  Worked(out, bottom ? "▼lb (上フランジの横補剛間隔)" : "▼lb (圧縮フランジの横補剛間隔)",
+         {Cm(m.lb_cm) + (m.lbDefault ? " (既定値：部材の長さ)" : " (指定値)") + "、区間数 " +
+          std::to_string(m.segmentCount)});
   if (bottom) {
-    Line(out, "▼下フランジ lb (下フランジの横補剛間隔。下フランジが圧縮となる区間に用います)");
-    Line(out, Cm(m.lbBottom_cm) + " (指定値)、区間数 " + std::to_string(m.segmentCountBottom));
+    Worked(out, "▼下フランジ lb (下フランジの横補剛間隔。下フランジが圧縮となる区間に用います)",
+           {Cm(m.lbBottom_cm) + " (指定値)、区間数 " + std::to_string(m.segmentCountBottom)});
   }
   if (s.LateralBuckling()) {
-    Line(out, "▼i＝√((t2･B^3/12＋(H/6)･t1^3/12)/(B･t2＋(H/6)･t1))");
-    Line(out, "i＝" + V(s.iFlange_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]");
-    Line(out, "▼C＝1.75＋1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (M2/M1 は区間の端のモーメントの比で、複曲率のとき正、"
-              "単曲率のとき負。区間内に端より大きいモーメントがあれば 1)");
-    Line(out, "▼fb1＝(1－0.4(lb/i)^2/(C･Λ^2))･ft、fb2＝89000/(lb･h/Af)、fb＝max(fb1, fb2)≦ft");
-    Line(out, "(fb は区間ごとに求め、各検定比にはその位置の区間の値を示します)");
+    Worked(out, "▼i＝√((t2･B^3/12＋(H/6)･t1^3/12)/(B･t2＋(H/6)･t1))",
+           {"i＝" + V(s.iFlange_mm) + " [mm]、Af＝B･t2＝" + V(s.Af_mm2) + " [mm2]"});
+    Worked(out,
+           "▼C＝1.75＋1.05(M2/M1)＋0.3(M2/M1)^2≦2.3 (M2/M1 は区間の端のモーメントの比で、複曲率のとき正、"
+           "単曲率のとき負。区間内に端より大きいモーメントがあれば 1)",
+           {});
+    Worked(out, "▼fb1＝(1－0.4(lb/i)^2/(C･Λ^2))･ft、fb2＝89000/(lb･h/Af)、fb＝max(fb1, fb2)≦ft",
+           {"(fb は区間ごとに求め、各検定比にはその位置の区間の値を示します)"});
   } else {
-    Line(out, "▼fb＝ft (閉断面は横座屈を考えません)");
-    Line(out, "fb＝" + V(m.ft) + kStress);
+    Worked(out, "▼fb＝ft (閉断面は横座屈を考えません)", {"fb＝" + V(m.ft) + kStress});
   }
-  Line(out, "▼ft＝F/1.5");
-  Line(out, V(m.F) + "/1.5＝" + V(m.ft) + kStress);
-  Line(out, "▼fs＝F/(1.5√3)");
-  Line(out, V(m.F) + "/(1.5×√3)＝" + V(m.fs) + kStress);
+  Worked(out, "▼ft＝F/1.5", {V(m.F) + "/1.5＝" + V(m.ft) + kStress});
+  Worked(out, "▼fs＝F/(1.5√3)", {V(m.F) + "/(1.5×√3)＝" + V(m.fs) + kStress});
 
   AxialBendingLines(out, m);
   BendingLessAxialLines(out, m);
   ShearLines(out, m);
   WidthThicknessLines(out, m);
-  Line(out, "検定比の最大," + RatioText(m.governing.value) + "," + OkText(m.governing.value) + "," +
-                StateText(m.governing) + "," + Place(m, m.governing));
+  Cells(out, {"検定比の最大", RatioText(m.governing.value), OkText(m.governing.value), m.governing.state,
+              Term(m.governing.longTerm), Place(m, m.governing)},
+        Style::Summary);
 }
 
 }  // namespace
@@ -349,45 +347,91 @@ check::MemberCheck InListSign(const check::MemberCheck& m, double sign) {
   return printed;
 }
 
+// Every member's ratios in one table, for the typeset sheet: what each member's block ends
+// with, side by side.
+sheet::Table RatioTable(const check::FrameCheck& c) {
+  sheet::Table t;
+  t.typesetOnly = true;
+  t.columns = {{"部材"},
+               {"断面"},
+               {"鋼種"},
+               {"軸力と曲げ", "", sheet::UnitForm::None, true},
+               {"曲げの他側", "", sheet::UnitForm::None, true},
+               {"せん断", "", sheet::UnitForm::None, true},
+               {"細長比"},
+               {"幅厚比"},
+               {"検定比の最大", "", sheet::UnitForm::None, true},
+               {"判定"},
+               {"組合せ"}};
+  const auto ratio = [](const check::RatioAt& r) { return r.present ? RatioText(r.value) : std::string("―"); };
+  for (const check::MemberCheck& m : c.members) {
+    if (!m.checked) {
+      t.rows.push_back({SheetMemberName(m.member), m.sectionName, m.grade, "―", "―", "―", "―", "―", "―", "対象外"});
+      continue;
+    }
+    bool wide = true;
+    for (const check::WidthThickness& w : m.widthThickness) wide = wide && w.ok;
+    t.rows.push_back({SheetMemberName(m.member), m.sectionName, m.grade, ratio(m.axialBending),
+                      ratio(m.bendingLessAxial), ratio(m.shear),
+                      V(m.slenderness.value) + (m.slenderness.ok ? " OK" : " NG"), wide ? "適" : "不適",
+                      RatioText(m.governing.value), m.Ok() ? "OK" : "NG", m.governing.state});
+  }
+  return t;
+}
+
 }  // namespace
 
-void AppendCheckBlock(const check::FrameCheck& c, const analysis::Frame& frame, bool selfWeight,
-                      std::string& out) {
-  Line(out, "▼断面検定");
-  Line(out, "許容応力度は長期の値を示します。短期の状態はその 1.5 倍で検定します。E＝205000" +
-                std::string(kStress));
+sheet::Document CheckBlock(const check::FrameCheck& c, const analysis::Frame& frame, bool selfWeight) {
+  sheet::Document out;
+  out.AddHeading("▼断面検定", sheet::Part::Check);
+  Line(out, "許容応力度は長期の値を示します。短期の状態はその 1.5 倍で検定します。E＝205000" + std::string(kStress),
+       Style::Note);
   if (c.totalAsLongTerm) {
-    Line(out, "荷重の組合せがないため、全荷重を長期の荷重として検定します。");
+    Line(out, "荷重の組合せがないため、全荷重を長期の荷重として検定します。", Style::Note);
   } else {
     std::string names;
     for (const std::string& s : c.states) names += (names.empty() ? "" : "、") + s;
-    Line(out, "検定する荷重の組合せ: " + names);
+    Line(out, "検定する荷重の組合せ: " + names, Style::Note);
   }
-  if (selfWeight) Line(out, "部材の自重を固定荷重として含みます。");
-  Line(out, "応力度は部材の 5 cm ごとの点、両端、荷重点のすべてで求め、最大の検定比を示します。");
-  Line(out, "検定比は小数第 2 位に切り上げて示します (実際より小さく見せないため)。");
-  Line(out, "仮定: 柱は柱頭で構面外に支持されているものとし、二次の効果 (P-Δ) は考えません。");
-  Line(out, "既定値: lb は部材の長さ、柱の lk_x は K･h、lk_y は柱の高さ、梁の lk_x は部材の長さ、lk_y は lb です。");
-  Line(out, kSeparator);
+  if (selfWeight) Line(out, "部材の自重を固定荷重として含みます。", Style::Note);
+  Line(out, "応力度は部材の 5 cm ごとの点、両端、荷重点のすべてで求め、最大の検定比を示します。", Style::Note);
+  Line(out, "検定比は小数第 2 位に切り上げて示します (実際より小さく見せないため)。", Style::Note);
+  Line(out, "仮定: 柱は柱頭で構面外に支持されているものとし、二次の効果 (P-Δ) は考えません。", Style::Note);
+  Line(out, "既定値: lb は部材の長さ、柱の lk_x は K･h、lk_y は柱の高さ、梁の lk_x は部材の長さ、lk_y は lb です。",
+       Style::Note);
+  out.Add(sheet::Separator{});
   for (std::size_t k = 0; k < c.members.size(); ++k) {
     const double sign = k < frame.members.size() ? analysis::ListSignMoment(frame, k, 1.0) : 1.0;
     MemberBlock(out, c, InListSign(c.members[k], sign));
-    Line(out, kSeparator);
+    out.Add(sheet::Separator{});
   }
-  Line(out, CheckSummaryLine(c));
-  Line(out, "");
+  out.Add(RatioTable(c));
+  Line(out, CheckSummaryLine(c), Style::Summary);
+  out.AddBlank();
+  return out;
 }
 
-void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis::DesignStates* given) {
+sheet::Document CheckBlock(const TBaseRamen& model, const analysis::DesignStates* given) {
   try {
     const analysis::DesignStates states = given ? analysis::DesignStates{} : analysis::AnalyseStates(model);
     const analysis::DesignStates& used = given ? *given : states;
-    AppendCheckBlock(check::CheckFrame(model, used), used.frame, model.GetCheckSettings().selfWeight, out);
+    return CheckBlock(check::CheckFrame(model, used), used.frame, model.GetCheckSettings().selfWeight);
   } catch (const std::invalid_argument& e) {
-    Line(out, "▼断面検定");
+    sheet::Document out;
+    out.AddHeading("▼断面検定", sheet::Part::Check);
     Line(out, std::string("（断面検定ができません: ") + e.what() + "）");
-    Line(out, "");
+    out.AddBlank();
+    return out;
   }
+}
+
+void AppendCheckBlock(const check::FrameCheck& c, const analysis::Frame& frame, bool selfWeight,
+                      std::string& out) {
+  out += sheet::CommaText(CheckBlock(c, frame, selfWeight), sheet::Form::Values);
+}
+
+void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis::DesignStates* given) {
+  out += sheet::CommaText(CheckBlock(model, given), sheet::Form::Values);
 }
 
 std::string SelfWeightListLine(const TBaseRamen& model) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "check/frame_check.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 
@@ -24,6 +25,11 @@ std::string CheckSummaryLine(const check::FrameCheck& check);
 
 // The block for a check already made of `frame`'s states; moments printed in the lists'
 // sign (analysis::ListSignMoment).
+sheet::Document CheckBlock(const check::FrameCheck& check, const analysis::Frame& frame, bool selfWeight);
+// Checks the model's design states (analysed here when `states` is null); a frame the
+// analysis refuses gets one line saying so.
+sheet::Document CheckBlock(const TBaseRamen& model, const analysis::DesignStates* states = nullptr);
+// The same blocks as comma text.
 void AppendCheckBlock(const check::FrameCheck& check, const analysis::Frame& frame, bool selfWeight,
                       std::string& out);
 

@@ -8,11 +8,10 @@
 #include "analysis/list_sign.h"
 #include "platform/numfmt.h"
 #include "report/member_names.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 namespace {
-
-constexpr const char* kCrLf = "\r\n";
 
 bool IsBeam(std::string_view member) {
   return member == "beam" || member == "left_rafter" || member == "right_rafter";
@@ -45,27 +44,30 @@ std::vector<Joint> JointsOf(const analysis::Frame& frame) {
   return {{"左の軒", left, false}, {"棟", left, true}, {"右の軒", right, true}};
 }
 
-void AppendTable(const analysis::DesignStates& s, std::string& out) {
+void CombinationTable(const analysis::DesignStates& s, sheet::Document& out) {
   const analysis::Frame& frame = s.frame;
   const std::vector<Joint> joints = JointsOf(frame);
-  out += "▼荷重の組合せ";
-  out += kCrLf;
-  out += "Ｍ：梁は上側、柱は右側 (+x 側) が引張りとなるとき正。反力：V は上向き、H は +x 向き (右向き) を正。";
-  out += kCrLf;
-  out += "組合せ";
-  for (const Joint& j : joints) out += "," + j.name + " [kN･m]";
-  for (const analysis::Member& m : frame.members) out += "," + SheetMemberName(m.name) + "の最大 [kN･m]";
-  out += ",左の支点 V [kN],左の支点 H [kN],右の支点 V [kN],右の支点 H [kN]";
-  out += ",梁の最大鉛直たわみ [mm],柱頭の最大水平変位 [mm]";
-  out += kCrLf;
+  out.AddHeading("▼荷重の組合せ", sheet::Part::Combinations);
+  out.AddLine("Ｍ：梁は上側、柱は右側 (+x 側) が引張りとなるとき正。反力：V は上向き、H は +x 向き (右向き) を正。",
+              sheet::Text::Style::Note);
+  sheet::Table t;
+  t.columns.push_back({"組合せ"});
+  const auto number = [&t](std::string head, const char* unit) {
+    t.columns.push_back({std::move(head), unit, sheet::UnitForm::Head, true});
+  };
+  for (const Joint& j : joints) number(j.name, "kN･m");
+  for (const analysis::Member& m : frame.members) number(SheetMemberName(m.name) + "の最大", "kN･m");
+  for (const char* r : {"左の支点 V", "左の支点 H", "右の支点 V", "右の支点 H"}) number(r, "kN");
+  number("梁の最大鉛直たわみ", "mm");
+  number("柱頭の最大水平変位", "mm");
   for (const analysis::DesignState& state : s.states) {
     if (state.isTotal) continue;
     const analysis::Result& r = state.result;
-    out += state.name;
+    std::vector<sheet::Cell> row = {state.name};
     for (const Joint& j : joints) {
       const auto& pts = r.members.at(static_cast<std::size_t>(j.member));
       const double m = j.atEnd ? pts.back().M : pts.front().M;
-      out += "," + Fmt3(analysis::ListSignMoment(frame, static_cast<std::size_t>(j.member), m));
+      row.emplace_back(Fmt3(analysis::ListSignMoment(frame, static_cast<std::size_t>(j.member), m)));
     }
     double deflection = 0, sway = 0;
     for (std::size_t k = 0; k < frame.members.size() && k < r.members.size(); ++k) {
@@ -76,14 +78,16 @@ void AppendTable(const analysis::DesignStates& s, std::string& out) {
       }
       // A column's top is its `to` node; its displacement is the last point's.
       if (!IsBeam(frame.members[k].name) && !r.members[k].empty()) KeepLarger(sway, r.members[k].back().ux);
-      out += "," + Fmt3(largest);
+      row.emplace_back(Fmt3(largest));
     }
     const analysis::Reactions& x = r.reactions;
-    out += "," + Fmt3(x.leftV) + "," + Fmt3(x.leftH) + "," + Fmt3(x.rightV) + "," + Fmt3(x.rightH);
-    out += "," + Fmt2(deflection) + "," + Fmt2(sway);
-    out += kCrLf;
+    for (double v : {x.leftV, x.leftH, x.rightV, x.rightH}) row.emplace_back(Fmt3(v));
+    row.emplace_back(Fmt2(deflection));
+    row.emplace_back(Fmt2(sway));
+    t.rows.push_back(std::move(row));
   }
-  out += kCrLf;
+  out.Add(std::move(t));
+  out.AddBlank();
 }
 
 // The largest and the smallest of one quantity, each with its combination.
@@ -105,14 +109,19 @@ struct Range {
   }
 };
 
-void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
+void DesignValues(const analysis::DesignStates& s, sheet::Document& out) {
   const analysis::Frame& frame = s.frame;
-  out += "▼設計用の値";
-  out += kCrLf;
-  out += "各部材の全長での最大と最小、長期と短期の組合せごと。Ｍは上の符号、Ｎ・Ｑは「▼軸方向力・せん断力」の符号によります。";
-  out += kCrLf;
-  out += "部材,期間,力,最大,組合せ,最小,組合せ";
-  out += kCrLf;
+  out.AddHeading("▼設計用の値", sheet::Part::DesignValues);
+  out.AddLine("各部材の全長での最大と最小、長期と短期の組合せごと。Ｍは上の符号、Ｎ・Ｑは「▼軸方向力・せん断力」の符号によります。",
+              sheet::Text::Style::Note);
+  sheet::Table t;
+  t.columns = {{"部材"},
+               {"期間"},
+               {"力", "", sheet::UnitForm::Cell},
+               {"最大", "", sheet::UnitForm::None, true},
+               {"組合せ"},
+               {"最小", "", sheet::UnitForm::None, true},
+               {"組合せ"}};
   for (std::size_t k = 0; k < frame.members.size(); ++k) {
     for (bool longTerm : {true, false}) {
       Range m, n, q;
@@ -125,17 +134,18 @@ void AppendDesignValues(const analysis::DesignStates& s, std::string& out) {
         }
       }
       if (!m.any) continue;
-      const std::string head = SheetMemberName(frame.members[k].name) + (longTerm ? ",長期," : ",短期,");
-      const auto row = [&](const char* what, const Range& r) {
-        out += head + what + "," + Fmt3(r.max) + "," + *r.maxName + "," + Fmt3(r.min) + "," + *r.minName;
-        out += kCrLf;
+      const std::string member = SheetMemberName(frame.members[k].name);
+      const auto row = [&](const char* what, const char* unit, const Range& r) {
+        t.rows.push_back({member, longTerm ? "長期" : "短期", sheet::Cell(what, unit), Fmt3(r.max), *r.maxName,
+                          Fmt3(r.min), *r.minName});
       };
-      row("Ｍ [kN･m]", m);
-      row("Ｎ [kN]", n);
-      row("Ｑ [kN]", q);
+      row("Ｍ", "kN･m", m);
+      row("Ｎ", "kN", n);
+      row("Ｑ", "kN", q);
     }
   }
-  out += kCrLf;
+  out.Add(std::move(t));
+  out.AddBlank();
 }
 
 // A member's moment at its start or end, in the lists' sign.
@@ -158,25 +168,35 @@ KneeMoments KneesOf(const analysis::Frame& frame, const analysis::Result& result
   return k;
 }
 
-std::string LoadTotalLines(const analysis::Frame& frame, const analysis::Result& result) {
+sheet::Document LoadTotalBlocks(const analysis::Frame& frame, const analysis::Result& result) {
   const KneeMoments k = KneesOf(frame, result);
-  std::string out = "節点モーメント (一覧の符号),左の軒," + Fmt3(k.left) + ",右の軒," + Fmt3(k.right);
-  if (k.gable) out += ",棟," + Fmt3(k.ridge);
-  out += ",[kN･m]";
-  out += kCrLf;
+  sheet::Document out;
+  std::vector<std::string> knees = {"節点モーメント (一覧の符号)", "左の軒", Fmt3(k.left), "右の軒", Fmt3(k.right)};
+  if (k.gable) knees.insert(knees.end(), {"棟", Fmt3(k.ridge)});
+  knees.emplace_back("[kN･m]");
+  out.AddLine(std::move(knees));
   const analysis::Reactions& x = result.reactions;
-  out += "支点反力,左 V," + Fmt3(x.leftV) + ",左 H," + Fmt3(x.leftH) + ",右 V," + Fmt3(x.rightV) + ",右 H," +
-         Fmt3(x.rightH) + ",[kN]";
-  out += kCrLf;
+  out.AddLine({"支点反力", "左 V", Fmt3(x.leftV), "左 H", Fmt3(x.leftH), "右 V", Fmt3(x.rightV), "右 H",
+               Fmt3(x.rightH), "[kN]"});
+  return out;
+}
+
+std::string LoadTotalLines(const analysis::Frame& frame, const analysis::Result& result) {
+  return sheet::CommaText(LoadTotalBlocks(frame, result), sheet::Form::Values);
+}
+
+sheet::Document CombinationBlocks(const analysis::DesignStates& states) {
+  sheet::Document out;
+  bool any = false;
+  for (const analysis::DesignState& s : states.states) any = any || !s.isTotal;
+  if (!any) return out;
+  CombinationTable(states, out);
+  DesignValues(states, out);
   return out;
 }
 
 void AppendCombinationBlocks(const analysis::DesignStates& states, std::string& out) {
-  bool any = false;
-  for (const analysis::DesignState& s : states.states) any = any || !s.isTotal;
-  if (!any) return;
-  AppendTable(states, out);
-  AppendDesignValues(states, out);
+  out += sheet::CommaText(CombinationBlocks(states), sheet::Form::Values);
 }
 
 }  // namespace fremoa

@@ -13,10 +13,13 @@
 #include <string>
 
 #include "analysis/design_states.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 
-// Appends both blocks; nothing at all when `states` holds no combination.
+// Both blocks; nothing at all when `states` holds no combination.
+sheet::Document CombinationBlocks(const analysis::DesignStates& states);
+// The same as comma text.
 void AppendCombinationBlocks(const analysis::DesignStates& states, std::string& out);
 
 // The knee moments of one result in the lists' sign (analysis::ListSignMoment), as the
@@ -33,6 +36,7 @@ KneeMoments KneesOf(const analysis::Frame& frame, const analysis::Result& result
 // loads' lines add up to the totals:
 // "節点モーメント (一覧の符号),左の軒,<M>,右の軒,<M>,[kN･m]" (a gable adds ",棟,<M>"
 // before the unit) and "支点反力,左 V,<V>,左 H,<H>,右 V,<V>,右 H,<H>,[kN]".
+sheet::Document LoadTotalBlocks(const analysis::Frame& frame, const analysis::Result& result);
 std::string LoadTotalLines(const analysis::Frame& frame, const analysis::Result& result);
 
 }  // namespace fremoa

@@ -7,8 +7,12 @@
 namespace fremoa {
 
 DesignResult CalculateDesign(TBaseRamen& model) {
-  DesignResult r;
   model.Calculate();
+  return AnalyseDesign(model);
+}
+
+DesignResult AnalyseDesign(const TBaseRamen& model) {
+  DesignResult r;
   try {
     r.states = analysis::AnalyseStates(model);
   } catch (const std::invalid_argument& e) {

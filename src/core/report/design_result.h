@@ -25,5 +25,8 @@ struct DesignResult {
 // Calculates the model's moment lists (TBaseRamen::Calculate), analyses its design states
 // and checks them, each once. The model must have its sections.
 DesignResult CalculateDesign(TBaseRamen& model);
+// The same without calculating the moment lists again: the states and check of the model as
+// it is.
+DesignResult AnalyseDesign(const TBaseRamen& model);
 
 }  // namespace fremoa

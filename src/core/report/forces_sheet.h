@@ -16,10 +16,18 @@
 
 #include "analysis/design_states.h"
 #include "analysis/frame_analysis.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 
-// The blocks for all loads together (analysis.total).
+// The blocks for one result of the frame (a single load or a combination), judged against
+// the limits.
+sheet::Document ForceBlocks(const analysis::Frame& frame, const analysis::Result& result);
+// The blocks of the sheet for its design states: those of 全荷重 (the first state) as
+// above when there are no combinations, else with the limits on the combinations.
+sheet::Document ForceBlocks(const analysis::DesignStates& states);
+
+// The same blocks as comma text. For all loads together (analysis.total):
 void AppendForceBlocks(const analysis::Analysis& analysis, std::string& out);
 // The blocks for one result of the frame (a single load or a combination).
 void AppendForceBlocks(const analysis::Frame& frame, const analysis::Result& result, std::string& out);

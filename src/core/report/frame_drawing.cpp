@@ -652,6 +652,12 @@ class ListsFrame final : public Base {
     put(this->FRightColumnMoments, l[2]);
     put(this->FLeftColumnMoments, l[3]);
   }
+  // Load i placed where `load` is: adding a load fits it to the frame, which a load of the
+  // program's own (a uniform load over part of the portal's beam) must not undo.
+  void PlaceAs(int i, const TLoadObject& load) {
+    this->LoadAt(i).SetPoint(0, load.Getpoint(0));
+    this->LoadAt(i).SetPoint(1, load.Getpoint(1));
+  }
 };
 
 // Each member's largest entry of the moment lists as they stand, and its place.
@@ -711,6 +717,7 @@ void DrawCombination(TBaseRamen& model, const LoadCombination& combination, Canv
     if (load) {
       TLoadObject copy = *load;
       frame.AddLoad(copy);
+      frame.PlaceAs(0, *load);
     }
     frame.Calculate();
     const Lists one = frame.Read();

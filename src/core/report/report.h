@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/loadcase.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 
@@ -13,6 +14,9 @@ class TBaseRamen;
 // The load's line of the sheet's load list (▼荷重一覧): name, kind, member, size with its
 // unit, start and end in m, direction, separated by commas.
 std::string LoadListLine(const TBaseRamen& model, int index);
+// ▼荷重一覧's table: every load's row (with its case in a design with cases), then the
+// members' self-weight when the design includes it.
+sheet::Table LoadListTable(const TBaseRamen& model);
 
 // The load's row of the window's load list: name, signed size with its unit, the member
 // named as the sheet's load list names it, and the position in m (start–end for a

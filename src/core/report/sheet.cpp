@@ -51,6 +51,7 @@ struct LineWriter {
   }
   void operator()(const Separator&) const { out.emplace_back(kSeparatorLine); }
   void operator()(const Table& t) const {
+    if (t.typesetOnly) return;
     if (t.headInText) {
       std::vector<std::string> head;
       for (const Column& c : t.columns) head.push_back(HeadCell(c));
@@ -66,7 +67,7 @@ struct LineWriter {
   }
   void operator()(const Formula& f) const {
     if (!f.text.empty()) out.push_back(f.text);
-    if (!f.Evaluated()) {
+    if (!f.evaluated) {
       out.insert(out.end(), f.worked.begin(), f.worked.end());
     } else if (form == Form::Expressions) {
       out.push_back("=" + f.expression);

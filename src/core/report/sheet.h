@@ -97,6 +97,9 @@ struct Table {
   std::vector<Column> columns;
   std::vector<std::vector<Cell>> rows;
   bool headInText = true;
+  // A table only the typeset forms set: a summary of what the comma text gives line by line
+  // elsewhere (the check's ratios of every member).
+  bool typesetOnly = false;
 };
 
 // A formula with what it becomes. The load formulas have the numbers put in as the evaluator
@@ -106,11 +109,13 @@ struct Table {
 // result, written as they are in both sheets.
 struct Formula {
   std::string text;  // the formula line, unit included: "▼Ｖa＝Ｖd＝w･l/2 [kN]"; empty: none
+  // A load formula: the expression and its value.
+  bool evaluated = false;
   std::string expression;
   std::string value;
   std::exception_ptr valueError;  // the evaluator refused `expression`: the C sheet cannot be written
+  // Any other: its worked lines (none for a formula whose numbers follow as lines of their own).
   std::vector<std::string> worked;
-  bool Evaluated() const { return worked.empty(); }
 };
 
 // A member's moments every 5 cm ("0.####" texts), from the member's start.

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
@@ -19,28 +20,6 @@
 
 namespace fremoa {
 namespace {
-
-// What stands between the cells of a line of the sheet, which the comma text separates
-// with commas: an ideographic space, as on a Japanese sheet.
-constexpr const char* kCellGap = "\xE3\x80\x80";  // U+3000
-
-// The commas of a worked line that stand between its cells (not those inside a bracket,
-// "max(70.15, 50.51)"), as the pane separates cells.
-std::string CellsOfWorkedLine(const std::string& line) {
-  std::string out;
-  out.reserve(line.size() + 8);
-  int depth = 0;
-  for (const char ch : line) {
-    if (ch == '(' || ch == '[') ++depth;
-    if ((ch == ')' || ch == ']') && depth > 0) --depth;
-    if (ch == ',' && depth == 0) {
-      out += kCellGap;
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
 
 // Widths of texts in one font, from the advance of each character (kept once measured):
 // enough to place the columns of a table, with a gap between them to spare.
@@ -75,8 +54,8 @@ struct Grid {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A line's cells apart, as the printed sheet sets them: a unit or a word of letters close to
-// what it follows ("6 m×3.5 m", "11.289 [kN･m]"), the others an ideographic space apart
-// ("鋼種　SS400").
+// what it follows ("6 m×3.5 m", "11.289 [kN･m]", "鋼種 SS400"), the others an ideographic
+// space apart ("左の軒　24.736").
 QString CellsOfLine(const std::vector<std::string>& cells) {
   QString text;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -84,11 +63,28 @@ QString CellsOfLine(const std::vector<std::string>& cells) {
     if (i > 0 && !cell.isEmpty()) {
       const QChar first = cell.at(0);
       const bool close = first == QLatin1Char('[') || (first.unicode() < 0x80 && first.isLetter());
-      text += close ? QStringLiteral(" ") : QString::fromUtf8(kCellGap);
+      text += close ? QStringLiteral(" ") : QStringLiteral("\u3000");
     }
     text += cell;
   }
   return text;
+}
+
+// A worked line's cells: split at the commas that stand between them, not those inside a
+// bracket ("max(70.15, 50.51)").
+std::vector<std::string> CellsOfWorkedLine(const std::string& line) {
+  std::vector<std::string> cells(1);
+  int depth = 0;
+  for (const char ch : line) {
+    if (ch == '(' || ch == '[') ++depth;
+    if ((ch == ')' || ch == ']') && depth > 0) --depth;
+    if (ch == ',' && depth == 0) {
+      cells.emplace_back();
+    } else {
+      cells.back() += ch;
+    }
+  }
+  return cells;
 }
 
 // The sheet written into a QTextDocument through a cursor at its end.
@@ -226,7 +222,7 @@ class Typesetter {
   // The check's and the derivation's formulas: the formula, then its worked lines beneath.
   void operator()(const sheet::Formula& f) {
     if (!f.text.empty()) Paragraph(formulaLine_, formulaChars_, WithoutMark(Q(f.text)));
-    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, Q(CellsOfWorkedLine(w)));
+    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, CellsOfLine(CellsOfWorkedLine(w)));
   }
 
   // Ten values a row under a head of the places, each row led by the place of its first value.
@@ -539,6 +535,22 @@ TSheetPane::TSheetPane(QWidget* parent) : QStackedWidget(parent) {
   addWidget(typeset_);
   addWidget(text_);
   setCurrentWidget(typeset_);
+  resetTimer_.setSingleShot(true);
+  resetTimer_.setInterval(150);
+  connect(&resetTimer_, &QTimer::timeout, this, [this] {
+    if (!sheet_ || TypesetWidth() == typesetWidth_) return;
+    typesetFilled_ = false;
+    FillShownView();
+  });
+}
+
+qreal TSheetPane::TypesetWidth() const {
+  return typeset_->viewport()->width() - 2 * typeset_->document()->documentMargin();
+}
+
+void TSheetPane::resizeEvent(QResizeEvent* event) {
+  QStackedWidget::resizeEvent(event);
+  if (sheet_) resetTimer_.start();
 }
 
 void TSheetPane::ShowSheet(sheet::Document doc, sheet::Form form, QString text) {
@@ -562,11 +574,20 @@ void TSheetPane::Clear() {
 }
 
 void TSheetPane::SetStale(bool stale) {
+  if (stale == stale_) return;
   stale_ = stale;
   for (QWidget* view : {static_cast<QWidget*>(typeset_), static_cast<QWidget*>(text_)}) {
     QPalette palette;
     if (stale) palette.setColor(QPalette::Text, Qt::gray);
     view->setPalette(palette);
+  }
+  // The typeset sheet's headings and formulas have colours of their own: the whole page faded.
+  if (stale) {
+    auto* fade = new QGraphicsOpacityEffect;
+    fade->setOpacity(0.45);
+    typeset_->viewport()->setGraphicsEffect(fade);
+  } else {
+    typeset_->viewport()->setGraphicsEffect(nullptr);
   }
 }
 
@@ -608,7 +629,8 @@ void TSheetPane::FillTypeset() {
   doc->setUndoRedoEnabled(false);
   doc->setDocumentMargin(typeset_->document()->documentMargin());
   doc->setDefaultFont(typeset_->font());
-  TypesetSheet(*doc, *sheet_, form_, typeset_->viewport()->width() - 2 * doc->documentMargin());
+  typesetWidth_ = TypesetWidth();
+  TypesetSheet(*doc, *sheet_, form_, typesetWidth_);
   const QPointer<QTextDocument> old = typeset_->document();
   typeset_->setDocument(doc);
   if (old && old->parent() == this) old->deleteLater();

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QString>
 #include <QTextBrowser>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -78,11 +79,18 @@ class TSheetPane : public QStackedWidget {
   TSheetBrowser* Typeset() const { return typeset_; }
   TSheetText* TextEdit() const { return text_; }
 
+ protected:
+  // A pane of another width sets the typeset sheet again for it, once the width has
+  // settled (the formulas' columns and the heads' bands follow the width).
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Fills the view shown with the sheet if it does not hold it yet.
   void FillShownView();
   void FillTypeset();
   void FillText();
+  // The room for the typeset sheet's lines.
+  qreal TypesetWidth() const;
 
   TSheetBrowser* typeset_ = nullptr;
   TSheetText* text_ = nullptr;
@@ -92,6 +100,8 @@ class TSheetPane : public QStackedWidget {
   bool typesetFilled_ = true;  // each view holds the sheet (or nothing) shown now
   bool textFilled_ = true;
   bool stale_ = false;
+  qreal typesetWidth_ = 0;  // the width the typeset sheet was set for
+  QTimer resetTimer_;
 };
 
 }  // namespace fremoa

@@ -1,22 +1,20 @@
 #include "ui/sheet_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include "platform/numfmt.h"
 
 namespace fremoa {
 namespace {
@@ -91,7 +89,11 @@ std::vector<std::string> CellsOfWorkedLine(const std::string& line) {
 class Typesetter {
  public:
   Typesetter(QTextDocument& doc, sheet::Form form, qreal width)
-      : form_(form), width_(width), cursor_(&doc), plainWidths_(doc.defaultFont()), boldWidths_(BoldOf(doc.defaultFont())) {
+      : form_(form),
+        width_(width),
+        cursor_(&doc),
+        plainWidths_(doc.defaultFont()),
+        boldWidths_(BoldOf(doc.defaultFont())) {
     const QFont base = doc.defaultFont();
     heading_.setHeadingLevel(3);
     heading_.setTopMargin(10);

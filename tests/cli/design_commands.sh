@@ -34,6 +34,28 @@ diff_lines=$(diff report.txt expr.txt | grep -c '^>')
 iconv -f CP932 -t UTF-8 report.sjis >report.back 2>/dev/null || fail "report cp932: not code page 932"
 cmp -s report.back report.txt || fail "report cp932: differs from the UTF-8 report"
 
+# A design of no loads but the members' weight is calculated as the window calculates it:
+# its moment lists are the self-weight's, the ones the sheet's largest moments are of.
+python3 - "$SRC/examples/portal.rfd" weight-only.rfd <<'PY'
+import sys
+lines = open(sys.argv[1], encoding="cp932", newline="").read().split("\r\n")
+count = next(i for i, l in enumerate(lines) if l.startswith("LoadObject,")) - 1  # the load count's line
+keep = lines[:count] + ["0", "FremoaExtension,1", "self_weight,1", ""]
+open(sys.argv[2], "w", encoding="cp932", newline="").write("\r\n".join(keep))
+PY
+"$FREMOA" report weight-only.rfd >weight.txt 2>err.txt || fail "self-weight alone: exit $?, $(cat err.txt)"
+python3 - weight.txt <<'PY' || fail "self-weight alone: the largest moment is not the list's"
+import sys
+lines = open(sys.argv[1], encoding="utf-8").read().replace("\r", "").split("\n")
+values = [float(v) for v in lines[lines.index("▼梁（右）のモーメント一覧(pt/5cm)") + 1].split(",")]
+largest = float(lines[lines.index("▼梁（右）の最大モーメント") + 1].split()[0])
+knee = float(next(l for l in lines if l.startswith("左の隅 (梁の左端),")).split(",")[1].split()[0])
+extreme = max(values, key=abs)
+# The lists, their largest moment and the analysis's knee are of the same loads.
+if abs(extreme) < 0.01 or abs(largest - extreme) > 0.001 or abs(values[0] - knee) > 0.001:
+    print("list extreme", extreme, "largest", largest, "list at the knee", values[0], "knee", knee); sys.exit(1)
+PY
+
 # ---- csv ---------------------------------------------------------------------------
 "$FREMOA" csv "$DESIGN" out.csv 2>err.txt || fail "csv: exit $?, $(cat err.txt)"
 iconv -f CP932 -t UTF-8 out.csv >csv.back 2>/dev/null || fail "csv: not code page 932"

@@ -434,11 +434,5 @@ void AppendCheckBlock(const TBaseRamen& model, std::string& out, const analysis:
   out += sheet::CommaText(CheckBlock(model, given), sheet::Form::Values);
 }
 
-std::string SelfWeightListLine(const TBaseRamen& model) {
-  const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight();
-  if (!w) return std::string();
-  return std::string(TBaseRamen::kSelfWeightName) + ",部材の自重 (固定荷重),全部材,梁 " + Fmt3(w->beam) +
-         " [kN/m] 柱 " + Fmt3(w->column) + " [kN/m],0,部材の全長,下向き (柱は軸方向力のみ)";
-}
 
 }  // namespace fremoa

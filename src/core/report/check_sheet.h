@@ -38,8 +38,5 @@ void AppendCheckBlock(const check::FrameCheck& check, const analysis::Frame& fra
 void AppendCheckBlock(const TBaseRamen& model, std::string& out,
                       const analysis::DesignStates* states = nullptr);
 
-// The load list's line for the members' self-weight, "自重,...", when the model includes
-// it; empty otherwise.
-std::string SelfWeightListLine(const TBaseRamen& model);
 
 }  // namespace fremoa

@@ -1,31 +1,20 @@
-// The calculation report of a frame: dimensions, sections, the frame constant and every
-// load with its formulas and their values (or expressions), then the largest moment and
-// the moment list of every member. Written once here for all frame types.
+// The sheet's words of a design's loads (the load list, the window's rows, the notice on
+// 未分類 loads), its comma text (BuildSheet written as the C or E sheet) and the sheet of
+// formulas alone. Written once here for all frame types.
 #include "report/report.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <optional>
-
-#include "analysis/design_states.h"
-#include "analysis/frame_analysis.h"
 #include "model/baseramen.h"
 #include "model/loadcase.h"
-#include "report/combination_sheet.h"
-#include "report/design_result.h"
-#include "report/check_sheet.h"
-#include "report/forces_sheet.h"
-#include "report/sheet_builder.h"
-#include "platform/errors.h"
 #include "platform/input_text.h"
-#include "platform/linefile.h"
 #include "platform/numfmt.h"
-#include "expr/evaluator.h"
+#include "report/sheet_builder.h"
 
 namespace fremoa {
 
@@ -111,9 +100,11 @@ sheet::Table LoadListTable(const TBaseRamen& model) {
     t.rows.push_back(LoadListCells(model, i));
     if (withCases) t.rows.back().emplace_back(LoadCaseText(model.GetLoadCase(i), model.GetLoadPattern(i)));
   }
-  if (model.GetCheckSettings().selfWeight) {
-    std::vector<std::string> cells = SplitFields(SelfWeightListLine(model));
-    t.rows.emplace_back(cells.begin(), cells.end());
+  // The members' self-weight: the beam's and the columns' weight per metre, on every member.
+  if (const std::optional<TBaseRamen::SelfWeightLoad> w = model.SelfWeight()) {
+    t.rows.push_back({TBaseRamen::kSelfWeightName, "部材の自重 (固定荷重)", "全部材",
+                      "梁 " + Fmt3(w->beam) + " [kN/m] 柱 " + Fmt3(w->column) + " [kN/m]", "0", "部材の全長",
+                      "下向き (柱は軸方向力のみ)"});
     if (withCases) t.rows.back().emplace_back(LoadCaseText(LoadCase::G, 1));
   }
   return t;

@@ -7,76 +7,126 @@ namespace {
 
 constexpr const char* kSeparatorLine = "-----------------------------------------------------------";
 
-std::string Join(const std::vector<std::string>& cells) {
-  std::string out;
+void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out += ',';
     out += cells[i];
   }
-  return out;
 }
 
-std::string HeadCell(const Column& c) {
+void AppendHead(std::string& out, const Column& c) {
+  out += c.head;
+  if (c.unit.empty()) return;
   switch (c.form) {
     case UnitForm::Head:
-      return c.unit.empty() ? c.head : c.head + " [" + c.unit + "]";
+      out += " [";
+      out += c.unit;
+      out += ']';
+      break;
     case UnitForm::HeadTight:
-      return c.unit.empty() ? c.head : c.head + "[" + c.unit + "]";
+      out += '[';
+      out += c.unit;
+      out += ']';
+      break;
     case UnitForm::Column:
-      return c.head + "," + c.unit;
+      out += ',';
+      out += c.unit;
+      break;
     case UnitForm::None:
     case UnitForm::Cell:
       break;
   }
-  return c.head;
 }
 
-std::string BodyCell(const Column& c, const Cell& cell) {
+void AppendBody(std::string& out, const Column& c, const Cell& cell) {
   const std::string& unit = cell.unit.empty() ? c.unit : cell.unit;
-  std::string out = c.label.empty() ? cell.text : c.label + "," + cell.text;
-  if (c.form == UnitForm::Cell && !unit.empty()) out += " [" + unit + "]";
-  if (c.form == UnitForm::Column) out += "," + unit;
-  if (!cell.note.empty()) out += " " + cell.note;
-  return out;
+  if (!c.label.empty()) {
+    out += c.label;
+    out += ',';
+  }
+  out += cell.text;
+  if (c.form == UnitForm::Cell && !unit.empty()) {
+    out += " [";
+    out += unit;
+    out += ']';
+  }
+  if (c.form == UnitForm::Column) {
+    out += ',';
+    out += unit;
+  }
+  if (!cell.note.empty()) {
+    out += ' ';
+    out += cell.note;
+  }
 }
 
+// Appends the block's lines, each ended by `end`.
 struct LineWriter {
   Form form;
-  std::vector<std::string>& out;
+  std::string& out;
+  const char* end;
 
-  void operator()(const Heading& h) const { out.push_back(h.text); }
-  void operator()(const Text& t) const { out.push_back(Join(t.cells)); }
-  void operator()(const Blank& b) const {
-    for (int i = 0; i < b.count; ++i) out.emplace_back();
+  void Close() const { out += end; }
+  void operator()(const Heading& h) const {
+    out += h.text;
+    Close();
   }
-  void operator()(const Separator&) const { out.emplace_back(kSeparatorLine); }
+  void operator()(const Text& t) const {
+    AppendJoined(out, t.cells);
+    Close();
+  }
+  void operator()(const Blank& b) const {
+    for (int i = 0; i < b.count; ++i) Close();
+  }
+  void operator()(const Separator&) const {
+    out += kSeparatorLine;
+    Close();
+  }
   void operator()(const Table& t) const {
     if (t.typesetOnly) return;
     if (t.headInText) {
-      std::vector<std::string> head;
-      for (const Column& c : t.columns) head.push_back(HeadCell(c));
-      out.push_back(Join(head));
+      for (std::size_t i = 0; i < t.columns.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendHead(out, t.columns[i]);
+      }
+      Close();
     }
     for (const std::vector<Cell>& row : t.rows) {
-      std::vector<std::string> cells;
       for (std::size_t i = 0; i < row.size(); ++i) {
-        cells.push_back(i < t.columns.size() ? BodyCell(t.columns[i], row[i]) : row[i].text);
+        if (i > 0) out += ',';
+        if (i < t.columns.size()) {
+          AppendBody(out, t.columns[i], row[i]);
+        } else {
+          out += row[i].text;
+        }
       }
-      out.push_back(Join(cells));
+      Close();
     }
   }
   void operator()(const Formula& f) const {
-    if (!f.text.empty()) out.push_back(f.text);
+    if (!f.text.empty()) {
+      out += f.text;
+      Close();
+    }
     if (!f.evaluated) {
-      out.insert(out.end(), f.worked.begin(), f.worked.end());
+      for (const std::string& w : f.worked) {
+        out += w;
+        Close();
+      }
     } else if (form == Form::Expressions) {
-      out.push_back("=" + f.expression);
+      out += '=';
+      out += f.expression;
+      Close();
     } else {
       if (f.valueError) std::rethrow_exception(f.valueError);
-      out.push_back(f.value);
+      out += f.value;
+      Close();
     }
   }
-  void operator()(const MomentList& m) const { out.push_back(Join(m.values)); }
+  void operator()(const MomentList& m) const {
+    AppendJoined(out, m.values);
+    Close();
+  }
   void operator()(const Picture&) const {}
 };
 
@@ -92,21 +142,20 @@ void Document::Append(Document other) {
 }
 
 void CommaLines(const Block& block, Form form, std::vector<std::string>& out) {
-  std::visit(LineWriter{form, out}, block);
+  std::string text;
+  std::visit(LineWriter{form, text, "\n"}, block);
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 std::string CommaText(const Document& doc, Form form) {
-  std::vector<std::string> lines;
-  lines.reserve(doc.blocks.size() * 2);
-  for (const Block& b : doc.blocks) CommaLines(b, form, lines);
-  std::size_t size = 0;
-  for (const std::string& l : lines) size += l.size() + 2;
   std::string text;
-  text.reserve(size);
-  for (const std::string& l : lines) {
-    text += l;
-    text += "\r\n";
-  }
+  text.reserve(doc.blocks.size() * 64);
+  const LineWriter write{form, text, "\r\n"};
+  for (const Block& b : doc.blocks) std::visit(write, b);
   return text;
 }
 

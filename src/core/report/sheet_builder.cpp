@@ -267,6 +267,7 @@ void SummaryBlocks(sheet::Document& out, TBaseRamen& model, const TBaseRamen::Mo
 sheet::Document BuildSheet(TBaseRamen& model, const DesignResult* result) {
   sheet::Document out;
   if (!model.HasSections()) return out;
+  out.blocks.reserve(256 + 16 * static_cast<std::size_t>(model.GetLoadCount()));
 
   // The states of the whole sheet (全荷重 and the combinations) and their check, made once:
   // each load's closing lines, the node moments, reactions, forces, combinations, the check

@@ -12,7 +12,6 @@
 #include <QPolygon>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -583,16 +582,13 @@ class Flow {
     TableText t;
     t.heads.push_back(QStringLiteral("位置 [m]") + (m.from.empty() ? QString() : QStringLiteral(" (") + Q(m.from) + QStringLiteral("から)")));
     constexpr std::size_t kPerRow = 10;
+    // Places with two decimals and a point whatever the locale.
     for (std::size_t c = 0; c < kPerRow; ++c) {
-      char head[16];
-      std::snprintf(head, sizeof head, "+%.2f", static_cast<double>(c) * m.step_m);
-      t.heads.push_back(QString::fromLatin1(head));
+      t.heads.push_back(QLatin1Char('+') + QString::number(static_cast<double>(c) * m.step_m, 'f', 2));
     }
     t.numbers.assign(kPerRow + 1, true);
     for (std::size_t at = 0; at < m.values.size(); at += kPerRow) {
-      char place[32];
-      std::snprintf(place, sizeof place, "%.2f", static_cast<double>(at) * m.step_m);
-      std::vector<QString> row = {QString::fromLatin1(place)};
+      std::vector<QString> row = {QString::number(static_cast<double>(at) * m.step_m, 'f', 2)};
       for (std::size_t k = at; k < std::min(m.values.size(), at + kPerRow); ++k) row.push_back(Q(m.values[k]));
       row.resize(kPerRow + 1);
       t.rows.push_back(std::move(row));

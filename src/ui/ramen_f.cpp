@@ -120,19 +120,12 @@ void TForm1::BuildControls() {
   Image1 = Named(new TImage(400, 300, Splitter1), "Image1");
   Image1->setMinimumSize(200, 150);
 
-  Memo1 = Named(new QPlainTextEdit(Splitter1), "Memo1");
-  Memo1->setMinimumWidth(120);
+  SheetPane1 = Named(new TSheetPane(Splitter1), "SheetPane1");
+  SheetPane1->setMinimumWidth(120);
+  Memo1 = SheetPane1->TextEdit();
   Splitter1->addWidget(Image1);
-  Splitter1->addWidget(Memo1);
+  Splitter1->addWidget(SheetPane1);
   Splitter1->setSizes({400, 265});
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFocusPolicy(Qt::ClickFocus);
-  Memo1->setFrameShape(QFrame::Box);
-  Memo1->setFrameShadow(QFrame::Plain);
-  Memo1->setTabChangesFocus(true);
 
   PageControl1 = Named(new QTabWidget(client), "PageControl1");
   PageControl1->setGeometry(8, 312, 673, 297);
@@ -197,6 +190,9 @@ void TForm1::BuildControls() {
   base_autoCK->setGeometry(16, 120, 121, 20);
   base_autoCK->setChecked(true);
   base_autoCK->setToolTip(U("入力を変えるたびに計算し直し、最後に選んだ計算書 (C または E) と図を表示します。"));
+  base_textCK = Named(new QCheckBox(U("テキスト表示"), p), "base_textCK");
+  base_textCK->setGeometry(16, 144, 121, 20);
+  base_textCK->setToolTip(U("計算書を表の形ではなく、CSV 出力と同じカンマ区切りの文字で表示します。"));
 
   // Frame.
   p = TabSheet1;
@@ -423,6 +419,7 @@ void TForm1::Connect() {
   connect(base_diagramRG, &TRadioGroup::clicked, this,
           [this] { RunCommand([this] { base_diagramRGClick(base_diagramRG); }); });
   connect(base_autoCK, &QCheckBox::clicked, this, [this] { RunCommand([this] { base_autoCKClick(base_autoCK); }); });
+  connect(base_textCK, &QCheckBox::clicked, this, [this] { Run([this] { base_textCKClick(base_textCK); }); });
   // The picture's share of the width, as the user left it, for every size and the next run.
   connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
     const QList<int> sizes = Splitter1->sizes();
@@ -677,6 +674,8 @@ void TForm1::FormCreate() {
   RestoreFolder(*od1_);
   RestoreFolder(*sd1_);
   base_autoCK->setChecked(FSettings->value(QStringLiteral("AutoCalculate"), true).toBool());
+  base_textCK->setChecked(FSettings->value(QStringLiteral("TextView"), false).toBool());
+  SheetPane1->SetTextView(base_textCK->isChecked());
   const double share = FSettings->value(QStringLiteral("PictureShare"), FPictureShare).toDouble();
   if (share >= 0.1 && share <= 0.9) FPictureShare = share;
   LayoutClient();

@@ -44,6 +44,7 @@ class TImage;
 class TLoadObject;
 class Tkouzai;
 class TRadioGroup;
+class TSheetPane;
 struct SheetHeader;
 class TkouzaiList;
 
@@ -187,6 +188,11 @@ class TForm1 : public QMainWindow {
   // 自動計算: every accepted change calculates the design again and shows its sheet.
   bool AutoCalculate() const;
   void base_autoCKClick(QObject* Sender);
+  // テキスト表示: the pane shows the comma text (C or E, as last chosen) instead of the
+  // typeset sheet; the user's choice, kept for the next start.
+  void base_textCKClick(QObject* Sender);
+  // The comma text of the sheet in the pane ("" when none), whichever view shows it.
+  const QString& ReportText() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -344,6 +350,8 @@ class TForm1 : public QMainWindow {
  public:
   // ---- controls (named as on the form) ------------------------------------------------
   TImage* Image1 = nullptr;
+  // The sheet pane: the typeset sheet, or with テキスト表示 its comma text in Memo1.
+  TSheetPane* SheetPane1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet4 = nullptr;
@@ -366,7 +374,8 @@ class TForm1 : public QMainWindow {
   QCheckBox* base_snowCK = nullptr;
   QCheckBox* base_selfWeightCK = nullptr;  // 部材の自重を含める
   QCheckBox* base_autoCK = nullptr;        // 自動計算
-  QSplitter* Splitter1 = nullptr;          // the picture beside the report pane
+  QCheckBox* base_textCK = nullptr;        // テキスト表示
+  QSplitter* Splitter1 = nullptr;          // the picture beside the sheet pane
   QComboBox* base_showCB = nullptr;
 
   QComboBox* rm_kouCB = nullptr;

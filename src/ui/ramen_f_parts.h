@@ -61,6 +61,7 @@
 #include "sections/kouzailist.h"
 #include "ui/data_folder.h"
 #include "ui/ramen_f.h"
+#include "ui/sheet_view.h"
 #include "ui/widgets.h"
 
 namespace fremoa::ui_detail {

@@ -17,9 +17,7 @@ void TForm1::DesignChanged() {
   if (FReportCurrent) {
     // The report stays readable, greyed, until the next calculation.
     FReportCurrent = false;
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Text, Qt::gray);
-    Memo1->setPalette(palette);
+    SheetPane1->SetStale(true);
     statusBar()->showMessage(U("入力が変わったため、計算書は古くなりました。もう一度計算してください。"));
   }
   FView = View::Frame;

@@ -9,6 +9,7 @@
 #include "report/sheet_builder.h"
 #include "report/frame_drawing.h"
 #include "report/report.h"
+#include "report/sheet.h"
 
 namespace fremoa {
 
@@ -72,8 +73,7 @@ void TForm1::ShowGoverningCombination() {
 
 void TForm1::ClearReport() {
   FResult.reset();
-  Memo1->clear();
-  Memo1->setPalette(QPalette());
+  SheetPane1->Clear();
   FReportCurrent = false;
 }
 
@@ -92,15 +92,12 @@ void TForm1::Calculate(bool withValues) {
   DrawCalculationPicture();
   FView = View::Moments;
   RefreshPicture();
-  std::string text;
-  FModel->BuildReport(withValues, text, &*FResult);
+  // The sheet as data, typeset in the pane; its comma text for the text view and the output.
+  sheet::Document sheet = BuildSheet(*FModel, &*FResult);
+  const sheet::Form form = withValues ? sheet::Form::Values : sheet::Form::Expressions;
+  const std::string text = sheet.blocks.empty() ? std::string() : sheet::CommaText(sheet, form);
   // The pane stays where the user had scrolled it.
-  const int top = Memo1->verticalScrollBar()->value();
-  const int left = Memo1->horizontalScrollBar()->value();
-  Memo1->setPlainText(ToPaneText(text));
-  Memo1->verticalScrollBar()->setValue(top);
-  Memo1->horizontalScrollBar()->setValue(left);
-  Memo1->setPalette(QPalette());
+  SheetPane1->ShowSheet(std::move(sheet), form, ToPaneText(text));
   FReportCurrent = !text.empty();
   statusBar()->clearMessage();
   // Loads left out of every combination are said at once, not only on the sheet.
@@ -113,6 +110,14 @@ void TForm1::Calculate(bool withValues) {
 }
 
 bool TForm1::AutoCalculate() const { return base_autoCK->isChecked(); }
+
+const QString& TForm1::ReportText() const { return SheetPane1->Text(); }
+
+void TForm1::base_textCKClick(QObject*) {
+  FSettings->setValue(QStringLiteral("TextView"), base_textCK->isChecked());
+  FSettings->sync();
+  SheetPane1->SetTextView(base_textCK->isChecked());
+}
 
 void TForm1::CalculateAfterChange() {
   if (!AutoCalculate() || !FModel || !FModel->HasSections()) return;
@@ -199,7 +204,7 @@ static void CheckReportForOutput(bool current, const QString& text) {
 }
 
 void TForm1::Button6Click(QObject*) {
-  const QString report = Memo1->toPlainText();
+  const QString report = ReportText();
   CheckReportForOutput(FReportCurrent, report);
   const QString path = AskOutputPath(kCsvFilter, "csv");
   if (path.isEmpty()) return;
@@ -219,7 +224,7 @@ SheetHeader TForm1::SheetHeaderNow() const {
 // The calculation sheet, the same pages as `fremoa pdf`, on the printer the user chooses;
 // a machine without a printer can keep the sheet as a PDF file instead.
 void TForm1::Print1Click(QObject*) {
-  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  CheckReportForOutput(FReportCurrent, ReportText());
   const bool hasPrinter = FHooks.hasPrinter ? FHooks.hasPrinter() : !QPrinterInfo::availablePrinterNames().isEmpty();
   if (!hasPrinter) {
     const QString answer = Ask(U("このコンピューターには使えるプリンターがありません。\n計算書を PDF ファイルに保存しますか？"),
@@ -283,7 +288,7 @@ void TForm1::SaveSheetPdf() {
 
 // The pages as they will be printed, in Qt's preview window.
 void TForm1::PrintPreview1Click(QObject*) {
-  CheckReportForOutput(FReportCurrent, Memo1->toPlainText());
+  CheckReportForOutput(FReportCurrent, ReportText());
   if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintPreviewDialog preview(FPrinter.get(), this);
   preview.setObjectName(QStringLiteral("PreviewDialog"));

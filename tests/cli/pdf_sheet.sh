@@ -111,6 +111,14 @@ done
 pdftotext -layout -f 1 -l 1 portal.pdf p1.txt
 grep -q '曲げモーメント' p1.txt || fail "portal p1: no moment diagram"
 
+# A decimal comma in the user's locale changes nothing on paper.
+if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  LC_ALL=de_DE.UTF-8 "$FREMOA" pdf "$SRC/examples/portal.rfd" comma.pdf || fail "pdf under a decimal-comma locale"
+  pdftotext -layout portal.pdf point.txt
+  pdftotext -layout comma.pdf comma.txt
+  cmp -s point.txt comma.txt || fail "pdf: a decimal-comma locale changes the sheet: $(diff point.txt comma.txt | head -4)"
+fi
+
 # --expressions gives a sheet too.
 "$FREMOA" pdf --expressions "$SRC/examples/portal.rfd" expr.pdf || fail "pdf --expressions"
 [ -s expr.pdf ] || fail "pdf --expressions: no file"

@@ -24,7 +24,7 @@ class CheckInputsTest : public WindowTest {
   // separator), after a calculation.
   QStringList MemberBlock(const char* member) {
     form_->Button1->click();
-    const QStringList lines = form_->Memo1->toPlainText().split('\n');
+    const QStringList lines = form_->ReportText().split('\n');
     const qsizetype check = lines.indexOf(U("▼断面検定"));
     EXPECT_GE(check, 0) << "no check block";
     const qsizetype start = lines.indexOf(U("■") + U(member), check);
@@ -155,7 +155,7 @@ TEST_F(CheckInputsTest, TypedLengthsAreTakenOrRefusedVisibly) {
     SCOPED_TRACE(c.typed);
     Open(true);
     if (c.refused) Type(Length(1, 0), "300");
-    form_->Memo1->clear();
+    form_->SheetPane1->Clear();
     const bool modifiedBefore = form_->IsModified();
     Type(Length(1, 0), U(c.typed));
     EXPECT_EQ(Length(1, 0)->text(), U(c.shown));
@@ -309,14 +309,14 @@ TEST_F(CheckInputsTest, SelfWeightIsOnForANewDesignAndAsTheFileSays) {
   EXPECT_TRUE(Settings().selfWeight);
   SmallPortal();
   form_->Button1->click();
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("部材の自重を固定荷重として含みます。")));
+  EXPECT_TRUE(form_->ReportText().contains(U("部材の自重を固定荷重として含みます。")));
 
   box->click();
   EXPECT_FALSE(Settings().selfWeight);
   EXPECT_TRUE(form_->IsModified());
   EXPECT_FALSE(form_->ReportIsCurrent());
   form_->Button1->click();
-  EXPECT_FALSE(form_->Memo1->toPlainText().contains(U("部材の自重を固定荷重として含みます。")));
+  EXPECT_FALSE(form_->ReportText().contains(U("部材の自重を固定荷重として含みます。")));
   const std::string off = SaveDesign("off.rfd");
   box->click();
   const std::string on = SaveDesign("on.rfd");

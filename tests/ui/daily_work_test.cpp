@@ -133,7 +133,8 @@ TEST_F(DailyWorkTest, AnOutdatedOrEmptyReportIsNotWrittenOrPrinted) {
   ASSERT_TRUE(form_->ReportIsCurrent());
   Type(form_->rm_heightE, "300");
   EXPECT_FALSE(form_->ReportIsCurrent());
-  EXPECT_FALSE(form_->Memo1->toPlainText().isEmpty());  // still readable, greyed
+  EXPECT_FALSE(form_->ReportText().isEmpty());  // still readable, greyed
+  EXPECT_TRUE(form_->SheetPane1->IsStale());
   rec_.paths.push_back(QString::fromStdString(dir_.File("old.csv")));
   form_->Button6->click();
   form_->Print1->trigger();
@@ -144,7 +145,7 @@ TEST_F(DailyWorkTest, AnOutdatedOrEmptyReportIsNotWrittenOrPrinted) {
   // 新規作成 takes the report away.
   form_->Button1->click();
   form_->New1->trigger();
-  EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(form_->ReportText().isEmpty());
   EXPECT_FALSE(form_->ReportIsCurrent());
 }
 

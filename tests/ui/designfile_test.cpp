@@ -37,7 +37,7 @@ TEST_F(DesignFileTest, SaveNewOpenGivesTheSameDesignBack) {
   ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
   EXPECT_EQ(rec_.dialogs.back().first, U("設計書ファイル　(*.rfd)|*.rfd"));
   const QStringList loads = LoadList();
-  const QString report = form_->Memo1->toPlainText();
+  const QString report = form_->ReportText();
 
   form_->New1->trigger();
   EXPECT_EQ(form_->Model()->GetLoadCount(), 0);
@@ -56,7 +56,7 @@ TEST_F(DesignFileTest, SaveNewOpenGivesTheSameDesignBack) {
   EXPECT_EQ(form_->bc_beamE->text(), U("H-300×150×6.5×9"));
   EXPECT_EQ(LoadList(), loads);
   EXPECT_EQ(form_->Model()->GetLoadCount(), 2);
-  EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());  // the report of another design goes
+  EXPECT_TRUE(form_->ReportText().isEmpty());  // the report of another design goes
   EXPECT_FALSE(report.isEmpty());
   // The stored results come back with the file: the report needs no new calculation.
   std::string again;
@@ -192,7 +192,7 @@ TEST_F(DesignFileTest, TheBundledExamplesOpenAndCalculate) {
     ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
     EXPECT_GT(form_->ld_listLB->count(), 0);
     EXPECT_NE(form_->bc_beamE->text(), U("選択なし"));
-    EXPECT_TRUE(form_->Memo1->toPlainText().contains(LoadList().front()));
+    EXPECT_TRUE(form_->ReportText().contains(LoadList().front()));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 #include "gfx/qimage_canvas.h"
 #include "window_fixture.h"
@@ -32,39 +34,69 @@ class LiveCalculationTest : public WindowTest {
     QTest::keyClick(edit, Qt::Key_Tab);
   }
   QImage Picture() const { return form_->Bitmap()->Image().copy(); }
+  // What the typeset sheet shows, as plain text.
+  QString Typeset() const { return form_->SheetPane1->Typeset()->toPlainText(); }
 };
 
 TEST_F(LiveCalculationTest, AnAcceptedChangeShowsTheNewSheetAndPictureAtOnce) {
   SetAuto(true);
   ASSERT_TRUE(form_->ReportIsCurrent()) << rec_.messages.size();  // turned on: calculated at once
-  ASSERT_TRUE(form_->Memo1->toPlainText().contains(U("6,m×3.5,m")));
-  // The pane scrolled down stays there.
-  form_->Memo1->verticalScrollBar()->setValue(40);
+  ASSERT_TRUE(form_->ReportText().contains(U("6,m×3.5,m")));
+  ASSERT_TRUE(Typeset().contains(U("6 m×3.5 m")));
   const QImage before = Picture();
 
   TypeAndTab(form_->rm_widthE, "1000");
   EXPECT_EQ(form_->Model()->GetWidth(), 1000);
   EXPECT_TRUE(form_->ReportIsCurrent());
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10,m×3.5,m")));
+  EXPECT_TRUE(form_->ReportText().contains(U("10,m×3.5,m")));
+  EXPECT_TRUE(Typeset().contains(U("10 m×3.5 m")));
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Moments);
   EXPECT_NE(Picture(), before);
-  EXPECT_EQ(form_->Memo1->verticalScrollBar()->value(), 40);
   EXPECT_TRUE(rec_.Texts(MessageKind::Error).isEmpty());
 
   // A refused value changes neither the sheet nor the picture.
-  const QString sheet = form_->Memo1->toPlainText();
+  const QString sheet = form_->ReportText();
+  const QString typeset = Typeset();
   const QImage shown = Picture();
   TypeAndTab(form_->rm_widthE, "abc");
   EXPECT_EQ(form_->Model()->GetWidth(), 1000);
-  EXPECT_EQ(form_->Memo1->toPlainText(), sheet);
+  EXPECT_EQ(form_->ReportText(), sheet);
+  EXPECT_EQ(Typeset(), typeset);
   EXPECT_EQ(Picture(), shown);
   EXPECT_TRUE(form_->ReportIsCurrent());
+}
+
+// The pane stays where the user had scrolled it: the typeset sheet at the heading it showed
+// (the moment lists above it grow with the span), the comma text at its line.
+TEST_F(LiveCalculationTest, ThePaneKeepsItsPlaceAcrossARecalculation) {
+  SetAuto(true);
+  QTextEdit* view = form_->SheetPane1->Typeset();
+  const auto headingTop = [view](const QString& heading) {
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+      if (b.text() == heading) return static_cast<int>(view->document()->documentLayout()->blockBoundingRect(b).top());
+    }
+    return -1;
+  };
+  const QString heading = U("▼節点モーメント");
+  const int top = headingTop(heading);
+  ASSERT_GT(top, 0);
+  view->verticalScrollBar()->setValue(top + 3);
+  TypeAndTab(form_->rm_widthE, "1000");
+  ASSERT_TRUE(Typeset().contains(U("10 m×3.5 m")));
+  EXPECT_GT(headingTop(heading), top);  // a longer beam's list above it
+  EXPECT_EQ(view->verticalScrollBar()->value(), headingTop(heading) + 3);
+
+  form_->base_textCK->click();
+  form_->Memo1->verticalScrollBar()->setValue(40);
+  TypeAndTab(form_->rm_widthE, "800");
+  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("8,m×3.5,m")));
+  EXPECT_EQ(form_->Memo1->verticalScrollBar()->value(), 40);
 }
 
 TEST_F(LiveCalculationTest, TheSheetLastChosenIsTheOneShown) {
   SetAuto(true);
   form_->Button2->click();  // E: the formulas without their values
-  const QString formulas = form_->Memo1->toPlainText();
+  const QString formulas = form_->ReportText();
   form_->PageControl1->setCurrentWidget(form_->TabSheet3);
   Select(form_->ld_listLB, 1, true);
   Type(form_->ld_sizeE, "20");
@@ -72,20 +104,20 @@ TEST_F(LiveCalculationTest, TheSheetLastChosenIsTheOneShown) {
   EXPECT_TRUE(form_->ReportIsCurrent());
   std::string expected;
   form_->Model()->BuildReport(false, expected);
-  EXPECT_EQ(form_->Memo1->toPlainText().toStdString(), QString::fromStdString(expected).replace("\r\n", "\n").toStdString());
-  EXPECT_NE(form_->Memo1->toPlainText(), formulas);
+  EXPECT_EQ(form_->ReportText().toStdString(), QString::fromStdString(expected).replace("\r\n", "\n").toStdString());
+  EXPECT_NE(form_->ReportText(), formulas);
 }
 
 TEST_F(LiveCalculationTest, OffTheButtonsCalculateAndTheChoiceIsRemembered) {
   SetAuto(true);
   SetAuto(false);
-  const QString sheet = form_->Memo1->toPlainText();
+  const QString sheet = form_->ReportText();
   TypeAndTab(form_->rm_widthE, "1000");
   EXPECT_FALSE(form_->ReportIsCurrent());
-  EXPECT_FALSE(form_->Memo1->toPlainText().contains(U("10,m×")));
+  EXPECT_FALSE(form_->ReportText().contains(U("10,m×")));
   EXPECT_EQ(form_->CurrentView(), TForm1::View::Frame);
   form_->Button1->click();
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("10,m×3.5,m")));
+  EXPECT_TRUE(form_->ReportText().contains(U("10,m×3.5,m")));
 
   // The box is the user's, kept for the next start; the design file does not hold it.
   SetAuto(true);
@@ -114,7 +146,7 @@ TEST_F(LiveCalculationTest, ThePictureAndTheSheetShareTheSpaceAndTheLineIsRememb
   if (const QString folder = qEnvironmentVariable("FREMOA_WINDOW_SHOT"); !folder.isEmpty()) {
     form_->grab().save(folder + "/window_1600.png");
   }
-  const int picture = form_->Image1->width(), sheet = form_->Memo1->width();
+  const int picture = form_->Image1->width(), sheet = form_->SheetPane1->width();
   EXPECT_GT(picture, 600);
   EXPECT_GT(sheet, 400);
   // Every column of the section table is in view at this width.

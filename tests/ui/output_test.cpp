@@ -36,7 +36,7 @@ TEST_F(OutputTest, BothCalculationButtonsDrawTheDiagramAndWriteTheReport) {
   ASSERT_TRUE(rec_.messages.empty()) << rec_.messages[0].second.toStdString();
   EXPECT_EQ(form_->SourceRect(), (TRectI{133, 200, 667, 600}));  // the zoom chosen stays
   EXPECT_TRUE(form_->ReportIsCurrent());
-  const QString values = form_->Memo1->toPlainText();
+  const QString values = form_->ReportText();
   EXPECT_TRUE(values.contains(U("P1")));
   EXPECT_FALSE(values.contains(QChar('\r')));
   QImageCanvas expected;
@@ -68,7 +68,7 @@ TEST_F(OutputTest, WithoutMembersTheCalculationSaysSoAndWithoutLoadsItDrawsNoMom
   form_->Button1->click();  // no members
   EXPECT_EQ(form_->Bitmap()->Image(), before);
   EXPECT_EQ(form_->SourceRect(), (TRectI{200, 300, 600, 600}));
-  EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(form_->ReportText().isEmpty());
   ASSERT_EQ(rec_.messages.size(), 1u);
   EXPECT_EQ(rec_.messages[0].first, MessageKind::Message);
   EXPECT_TRUE(rec_.messages[0].second.contains(U("部材が選ばれていません"))) << rec_.messages[0].second.toStdString();
@@ -86,14 +86,14 @@ TEST_F(OutputTest, WithoutMembersTheCalculationSaysSoAndWithoutLoadsItDrawsNoMom
 TEST_F(OutputTest, AFailedCalculationKeepsThePreviousReportAndSaysWhy) {
   PrepareDesign();
   form_->Button1->click();
-  const QString report = form_->Memo1->toPlainText();
+  const QString report = form_->ReportText();
   ASSERT_FALSE(report.isEmpty());
   form_->SelectSection(3);  // a section whose ratios go beyond every meaning
   form_->bc_columnB->click();
   form_->Button2->click();
   ASSERT_EQ(rec_.messages.size(), 1u);
   EXPECT_EQ(rec_.messages[0].first, MessageKind::Error);
-  EXPECT_EQ(form_->Memo1->toPlainText(), report);
+  EXPECT_EQ(form_->ReportText(), report);
 }
 
 TEST_F(OutputTest, ViewsShowPartsOfTheBitmap) {
@@ -186,7 +186,7 @@ TEST_F(OutputTest, CsvExportWritesThePaneInCodePage932AndSetsTheSaveDialogBack) 
 
   const std::string bytes = ReadFileBytes(path.toStdString());
   const std::string text = Cp932ToUtf8(bytes);
-  QString expected = form_->Memo1->toPlainText();
+  QString expected = form_->ReportText();
   if (!expected.endsWith('\n')) expected += '\n';
   expected.replace("\n", "\r\n");
   EXPECT_EQ(QString::fromStdString(text), expected);

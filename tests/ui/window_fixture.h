@@ -26,6 +26,7 @@
 #include "model/baseramen.h"
 #include "temp_dir.h"
 #include "ui/ramen_f.h"
+#include "ui/sheet_view.h"
 #include "ui/widgets.h"
 
 // Readable texts in failure messages.

@@ -99,7 +99,9 @@ TEST_F(WindowTest, ControlsCarryTheirNamesCaptionsTagsAndRanges) {
   EXPECT_EQ(form_->Image1->size(), QSize(400, 300));
   EXPECT_EQ(form_->Image1->mapTo(form_->Client, QPoint(0, 0)), QPoint(8, 8));
   // The report pane beside it, beyond the splitter's handle, as high as the picture.
-  EXPECT_EQ(QRect(form_->Memo1->mapTo(form_->Client, QPoint(0, 0)), form_->Memo1->size()), QRect(416, 8, 265, 300));
+  EXPECT_EQ(QRect(form_->SheetPane1->mapTo(form_->Client, QPoint(0, 0)), form_->SheetPane1->size()),
+            QRect(416, 8, 265, 300));
+  EXPECT_TRUE(form_->SheetPane1->Typeset()->isReadOnly());
   EXPECT_TRUE(form_->Memo1->isReadOnly());
   EXPECT_EQ(form_->ld_kindRG->ItemIndex(), 0);
   EXPECT_EQ(form_->ld_positionRG->ItemCaption(2), U("左柱"));

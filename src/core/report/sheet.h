@@ -77,6 +77,9 @@ struct Column {
   // A word the comma text writes as a cell of its own before this column's cell in every
   // row that has it: "位置" in "左柱の最大,-19.877 [kN･m],位置,0 [m] (柱頭から)".
   std::string label;
+  Column(std::string h, std::string u = {}, UnitForm f = UnitForm::None, bool n = false, std::string l = {})
+      : head(std::move(h)), unit(std::move(u)), form(f), number(n), label(std::move(l)) {}
+  Column(const char* h) : Column(std::string(h)) {}  // NOLINT: a column of words
 };
 
 struct Cell {

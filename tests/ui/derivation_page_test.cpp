@@ -65,13 +65,13 @@ TEST_F(DerivationPageTest, ThePageAndItsFields) {
 TEST_F(DerivationPageTest, FiguresReachTheModelTheListAndTheSheet) {
   OpenExample();
   ASSERT_TRUE(form_->ReportIsCurrent());
-  EXPECT_FALSE(form_->Memo1->toPlainText().contains(U("▼荷重の算定")));
+  EXPECT_FALSE(form_->ReportText().contains(U("▼荷重の算定")));
   AllFigures();
   EXPECT_EQ(Figures(), (derive::Figures{600, derive::SnowFigures{30, 20, false}, derive::WindFigures{34, 3},
                                         derive::SeismicFigures{1.0, 0.2, 2}}));
   EXPECT_TRUE(rec_.messages.empty());
   EXPECT_TRUE(form_->ReportIsCurrent());
-  const QString sheet = form_->Memo1->toPlainText();
+  const QString sheet = form_->ReportText();
   EXPECT_TRUE(sheet.contains(U("▼荷重の算定")));
   EXPECT_TRUE(sheet.contains(U("0.2×51＝10.2 [kN]")));
   EXPECT_TRUE(sheet.contains(U("荷重名：風上壁面 W2(算定) >>左柱の等分布荷重")));
@@ -90,7 +90,7 @@ TEST_F(DerivationPageTest, FiguresReachTheModelTheListAndTheSheet) {
   // A frame of another span: the derived loads follow (the snow over 8 m, W = 63 kN).
   Type(form_->rm_widthE, "800");
   EXPECT_EQ(DerivedRows().front(), U("[S] 積雪(算定)  3.6 kN/m  梁 0–8 m"));
-  EXPECT_TRUE(form_->Memo1->toPlainText().contains(U("0.2×63＝12.6 [kN]")));
+  EXPECT_TRUE(form_->ReportText().contains(U("0.2×63＝12.6 [kN]")));
   // And the self-weight on: W takes the beam's and the columns' upper halves.
   form_->base_selfWeightCK->click();
   EXPECT_TRUE(form_->ReportIsCurrent());
@@ -125,7 +125,7 @@ TEST_F(DerivationPageTest, AFigureOutOfRangeIsRefusedAndChangesNothing) {
   OpenExample();
   AllFigures();
   const derive::Figures before = Figures();
-  const QString sheet = form_->Memo1->toPlainText();
+  const QString sheet = form_->ReportText();
   const struct {
     QLineEdit* edit;
     const char* text;
@@ -158,7 +158,7 @@ TEST_F(DerivationPageTest, AFigureOutOfRangeIsRefusedAndChangesNothing) {
     EXPECT_EQ(c.edit->text(), shown);
     EXPECT_TRUE(c.edit->styleSheet().isEmpty());
   }
-  EXPECT_EQ(form_->Memo1->toPlainText(), sheet);
+  EXPECT_EQ(form_->ReportText(), sheet);
   // Full-width digits are taken as the window takes them everywhere.
   Type(form_->dv_windSpeedE, U("３８"));
   EXPECT_EQ(Figures().wind->V0, 38);

@@ -374,7 +374,9 @@ TEST(DerivationSheet, EarthquakeRtOnEachBranchTheFramesReach) {
     EXPECT_EQ(d->loads[0].load.Getpoint(0), c.height);
     const std::vector<std::string> lines = SheetLines(*m);
     EXPECT_TRUE(Has(lines, c.formula));
-    if (c.worked) EXPECT_TRUE(Has(lines, c.worked));
+    if (c.worked) {
+      EXPECT_TRUE(Has(lines, c.worked));
+    }
   }
 }
 

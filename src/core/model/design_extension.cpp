@@ -9,6 +9,7 @@
 #include "model/baseramen.h"
 #include "model/derived_loads.h"
 #include "platform/errors.h"
+#include "platform/linefile.h"
 #include "platform/numfmt.h"
 #include "platform/quote.h"
 
@@ -112,19 +113,6 @@ bool IsKey(const std::string& key) {
   return true;
 }
 
-// The fields of a line split at every comma; the first is the key.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
-
 // The key of a line of the block ("" when the line has none).
 std::string KeyOf(const std::string& line) {
   const std::size_t comma = line.find(',');
@@ -159,7 +147,7 @@ DesignExtension ParseDesignExtension(const std::vector<std::string>& lines, int 
       refuse(i, line.empty() ? std::string("空の行です。")
                              : "「項目名,値」の形ではありません（項目名は英小文字・数字・_）。");
     }
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = SplitFields(line);
     if (key == kKeyCase) {
       if (f.size() != 3) refuse(i, "荷重の種別の行は「case,荷重番号,種別」です。");
       int number = 0;

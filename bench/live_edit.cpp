@@ -21,6 +21,10 @@ void BM_LiveEditGable20(benchmark::State& state) {
   EnsureFontSupport();
   OpenedDesign opened = OpenDesignLines(ReadLineFile(FREMOA_SOURCE_DIR "/examples/gable20.rfd"));
   TBaseRamen& m = *opened.model;
+  // The example's file leaves the members' weight out; the edit measured includes it.
+  CheckSettings settings = m.GetCheckSettings();
+  settings.selfWeight = true;
+  m.SetCheckSettings(settings);
   const int width = m.GetWidth();
   QImageCanvas canvas;
   std::string text;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gfx/qimage_canvas.h"
+#include "gfx/sheet_text.h"
 #include "model/baseramen.h"
 #include "report/canvas.h"
 #include "report/design_result.h"
@@ -242,67 +243,6 @@ struct TableLayout {
   double width = 0;
 };
 
-// What a column's head and a cell show: the unit with the head; a cell's own unit, and its
-// note, after its text.
-QString HeadText(const sheet::Column& c) {
-  return Q(c.unit.empty() ? c.head : c.head + " [" + c.unit + "]");
-}
-
-QString CellText(const sheet::Column* c, const sheet::Cell& cell) {
-  std::string s = cell.text;
-  if (!cell.unit.empty() && (c == nullptr || cell.unit != c->unit)) s += " [" + cell.unit + "]";
-  return Q(s);
-}
-
-struct TableText {
-  std::vector<QString> heads;
-  std::vector<bool> numbers;
-  std::vector<std::vector<QString>> rows;
-};
-
-// The table's texts; a number column whose cells carry notes ("4 (柱脚から)") is set as the
-// numbers and, beside them, the notes.
-TableText TextOf(const sheet::Table& t) {
-  TableText out;
-  std::size_t n = t.columns.size();
-  for (const auto& row : t.rows) n = std::max(n, row.size());
-  std::vector<bool> notes(n, false);
-  for (const auto& row : t.rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) notes[c] = notes[c] || !row[c].note.empty();
-  }
-  for (std::size_t c = 0; c < n; ++c) {
-    const bool number = c < t.columns.size() && t.columns[c].number;
-    out.heads.push_back(c < t.columns.size() ? HeadText(t.columns[c]) : QString());
-    out.numbers.push_back(number);
-    if (notes[c] && number) {
-      out.heads.emplace_back();
-      out.numbers.push_back(false);
-    }
-  }
-  for (const auto& row : t.rows) {
-    std::vector<QString> cells;
-    for (std::size_t c = 0; c < n; ++c) {
-      const sheet::Column* column = c < t.columns.size() ? &t.columns[c] : nullptr;
-      const bool split = notes[c] && column && column->number;
-      if (c >= row.size()) {
-        cells.emplace_back();
-        if (split) cells.emplace_back();
-        continue;
-      }
-      QString text = CellText(column, row[c]);
-      const QString note = Q(row[c].note);
-      if (split) {
-        cells.push_back(text);
-        cells.push_back(note);
-      } else {
-        cells.push_back(note.isEmpty() ? text : text + QLatin1Char(' ') + note);
-      }
-    }
-    out.rows.push_back(std::move(cells));
-  }
-  return out;
-}
-
 // The columns `keep` of a table's text.
 TableText ColumnsOf(const TableText& t, const std::vector<std::size_t>& keep) {
   TableText out;
@@ -449,26 +389,6 @@ struct Style {
   double line = 0, headingLine = 0;
 };
 
-QString ExpressionText(const std::string& expression) {
-  QString s = Q(expression);
-  s.replace(QLatin1Char('*'), QChar(0x00D7));  // ×
-  return s;
-}
-
-// A load formula's line without its mark and its unit: "Ｖa＝Ｖd＝w･l/2" and "kN".
-void SplitFormula(const std::string& text, QString& formula, QString& unit) {
-  formula = Q(text);
-  if (formula.startsWith(QStringLiteral("▼"))) formula.remove(0, 1);
-  unit.clear();
-  if (formula.endsWith(QLatin1Char(']'))) {
-    const int open = formula.lastIndexOf(QStringLiteral(" ["));
-    if (open > 0) {
-      unit = formula.mid(open + 2, formula.size() - open - 3);
-      formula.truncate(open);
-    }
-  }
-}
-
 class Flow {
  public:
   Flow(const Style& s, sheet::Form form, TBaseRamen& model, const DesignResult& result)
@@ -506,18 +426,7 @@ class Flow {
     Lines(Q(h.text), Item::Heading, s_.heading, s_.headingLine, QColor(0, 0, 120), 0, true);
   }
   void Take(const sheet::Text& t) {
-    // The cells apart, a unit or a word of letters close to what it follows: "6 m×3.5 m",
-    // "11.289 [kN･m]", "鋼種 SS400".
-    QString text;
-    for (std::size_t i = 0; i < t.cells.size(); ++i) {
-      const QString cell = Q(t.cells[i]);
-      if (i > 0 && !cell.isEmpty()) {
-        const QChar first = cell.at(0);
-        const bool close = first == QLatin1Char('[') || (first.unicode() < 0x80 && first.isLetter());
-        text += close ? QStringLiteral(" ") : QStringLiteral("　");
-      }
-      text += cell;
-    }
+    const QString text = LineText(t.cells);
     if (text.isEmpty()) {
       Gap(s_.line * 0.45);
       return;
@@ -549,11 +458,7 @@ class Flow {
     const QColor formulaColor(0, 70, 40);
     if (!f.evaluated) {
       // The check's and the derivation's formulas: the formula, then its worked lines.
-      if (!f.text.empty()) {
-        QString text = Q(f.text);
-        if (text.startsWith(QStringLiteral("▼"))) text.remove(0, 1);
-        Lines(text, Item::Line, s_.body, s_.line, formulaColor, 0, !f.worked.empty());
-      }
+      if (!f.text.empty()) Lines(WithoutMark(f.text), Item::Line, s_.body, s_.line, formulaColor, 0, !f.worked.empty());
       for (std::size_t i = 0; i < f.worked.size(); ++i) {
         Lines(Q(f.worked[i]), Item::Line, s_.body, s_.line, Qt::black, 4 * s_.mm, i + 1 < f.worked.size());
       }
@@ -579,20 +484,8 @@ class Flow {
   }
   void Take(const sheet::Table& t) { AddTable(TextOf(t)); }
   void Take(const sheet::MomentList& m) {
-    TableText t;
-    t.heads.push_back(QStringLiteral("位置 [m]") + (m.from.empty() ? QString() : QStringLiteral(" (") + Q(m.from) + QStringLiteral("から)")));
-    constexpr std::size_t kPerRow = 10;
-    // Places with two decimals and a point whatever the locale.
-    for (std::size_t c = 0; c < kPerRow; ++c) {
-      t.heads.push_back(QLatin1Char('+') + QString::number(static_cast<double>(c) * m.step_m, 'f', 2));
-    }
-    t.numbers.assign(kPerRow + 1, true);
-    for (std::size_t at = 0; at < m.values.size(); at += kPerRow) {
-      std::vector<QString> row = {QString::number(static_cast<double>(at) * m.step_m, 'f', 2)};
-      for (std::size_t k = at; k < std::min(m.values.size(), at + kPerRow); ++k) row.push_back(Q(m.values[k]));
-      row.resize(kPerRow + 1);
-      t.rows.push_back(std::move(row));
-    }
+    TableText t = TextOf(m);
+    if (!m.from.empty()) t.heads[0] += QStringLiteral(" (") + Q(m.from) + QStringLiteral("から)");
     AddTable(t);
   }
   void Take(const sheet::Picture& p) {

@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "gfx/sheet_text.h"
+
 namespace fremoa {
 namespace {
 
@@ -50,23 +52,6 @@ struct Grid {
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A line's cells apart, as the printed sheet sets them: a unit or a word of letters close to
-// what it follows ("6 m×3.5 m", "11.289 [kN･m]", "鋼種 SS400"), the others an ideographic
-// space apart ("左の軒　24.736").
-QString CellsOfLine(const std::vector<std::string>& cells) {
-  QString text;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const QString cell = Q(cells[i]);
-    if (i > 0 && !cell.isEmpty()) {
-      const QChar first = cell.at(0);
-      const bool close = first == QLatin1Char('[') || (first.unicode() < 0x80 && first.isLetter());
-      text += close ? QStringLiteral(" ") : QStringLiteral("\u3000");
-    }
-    text += cell;
-  }
-  return text;
-}
 
 // A worked line's cells: split at the commas that stand between them, not those inside a
 // bracket ("max(70.15, 50.51)").
@@ -144,7 +129,7 @@ class Typesetter {
   void operator()(const sheet::Heading& h) { Paragraph(heading_, headingChars_, Q(h.text)); }
 
   void operator()(const sheet::Text& t) {
-    const QString line = CellsOfLine(t.cells);
+    const QString line = LineText(t.cells);
     if (line.isEmpty()) {
       Gap();
       return;
@@ -165,89 +150,22 @@ class Typesetter {
   // varies by row) carries it after its value. A number column whose cells have notes
   // ("4 (柱脚から)") is set as the numbers and, beside them, the notes.
   void operator()(const sheet::Table& t) {
-    std::size_t n = t.columns.size();
-    for (const auto& row : t.rows) n = std::max(n, row.size());
-    if (n == 0) return;
-    std::vector<bool> notes(n, false);
-    for (const auto& row : t.rows) {
-      for (std::size_t c = 0; c < row.size(); ++c) notes[c] = notes[c] || !row[c].note.empty();
-    }
-    Grid grid;
-    grid.head = true;
-    QStringList head;
-    for (std::size_t c = 0; c < n; ++c) {
-      const sheet::Column* column = c < t.columns.size() ? &t.columns[c] : nullptr;
-      const bool number = column && column->number;
-      QString text;
-      if (column) {
-        text = Q(column->head.empty() ? column->label : column->head);
-        if (!column->unit.empty()) text += QStringLiteral(" [") + Q(column->unit) + QChar(']');
-      }
-      head << text;
-      grid.right.push_back(number);
-      if (notes[c] && number) {
-        head << QString();
-        grid.right.push_back(false);
-      }
-    }
-    grid.right[0] = false;
-    grid.bold.assign(grid.right.size(), false);
-    grid.rows.push_back(std::move(head));
-    for (const auto& row : t.rows) {
-      QStringList cells;
-      for (std::size_t c = 0; c < n; ++c) {
-        const sheet::Column* column = c < t.columns.size() ? &t.columns[c] : nullptr;
-        const bool split = notes[c] && column && column->number;
-        if (c >= row.size()) {
-          cells << QString();
-          if (split) cells << QString();
-          continue;
-        }
-        const sheet::Cell& cell = row[c];
-        QString text = Q(cell.text);
-        if (!cell.unit.empty() && (!column || cell.unit != column->unit)) {
-          text += QStringLiteral(" [") + Q(cell.unit) + QChar(']');
-        }
-        if (split) {
-          cells << text << Q(cell.note);
-        } else {
-          cells << (cell.note.empty() ? text : text + QChar(' ') + Q(cell.note));
-        }
-      }
-      // Nothing after the row's last cell.
-      while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
-      grid.rows.push_back(std::move(cells));
-    }
-    Set(grid);
+    const TableText text = TextOf(t);
+    if (text.heads.empty()) return;
+    Set(GridOf(text));
   }
 
   // The check's and the derivation's formulas: the formula, then its worked lines beneath.
   void operator()(const sheet::Formula& f) {
-    if (!f.text.empty()) Paragraph(formulaLine_, formulaChars_, WithoutMark(Q(f.text)));
-    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, CellsOfLine(CellsOfWorkedLine(w)));
+    if (!f.text.empty()) Paragraph(formulaLine_, formulaChars_, WithoutMark(f.text));
+    for (const std::string& w : f.worked) Paragraph(worked_, plainChars_, LineText(CellsOfWorkedLine(w)));
   }
 
   // Ten values a row under a head of the places, each row led by the place of its first value.
   void operator()(const sheet::MomentList& m) {
     if (m.values.empty()) return;
     if (!m.from.empty()) Paragraph(note_, noteChars_, QStringLiteral("位置は") + Q(m.from) + QStringLiteral("から"));
-    constexpr std::size_t kPerRow = 10;
-    Grid grid;
-    grid.head = true;
-    grid.right.assign(kPerRow + 1, true);
-    grid.right[0] = false;
-    grid.bold.assign(kPerRow + 1, false);
-    QStringList head{QStringLiteral("位置 [m]")};
-    for (std::size_t c = 0; c < kPerRow; ++c) {
-      head << QChar('+') + QString::number(static_cast<double>(c) * m.step_m, 'f', 2);
-    }
-    grid.rows.push_back(std::move(head));
-    for (std::size_t at = 0; at < m.values.size(); at += kPerRow) {
-      QStringList row{QString::number(static_cast<double>(at) * m.step_m, 'f', 2)};
-      for (std::size_t k = at; k < std::min(m.values.size(), at + kPerRow); ++k) row << Q(m.values[k]);
-      grid.rows.push_back(std::move(row));
-    }
-    Set(grid);
+    Set(GridOf(TextOf(m)));
   }
 
   // The picture beside the pane shows the frame.
@@ -264,9 +182,21 @@ class Typesetter {
     return f && f->evaluated;
   }
 
-  static QString WithoutMark(QString text) {
-    if (text.startsWith(QStringLiteral("▼"))) text.remove(0, 1);
-    return text;
+  // A table's texts as a grid under its head, the first column flush left; nothing after a
+  // row's last cell.
+  static Grid GridOf(const TableText& t) {
+    Grid grid;
+    grid.head = true;
+    grid.right = t.numbers;
+    if (!grid.right.empty()) grid.right[0] = false;
+    grid.bold.assign(grid.right.size(), false);
+    grid.rows.emplace_back(t.heads.begin(), t.heads.end());
+    for (const std::vector<QString>& row : t.rows) {
+      QStringList cells(row.begin(), row.end());
+      while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+      grid.rows.push_back(std::move(cells));
+    }
+    return grid;
   }
 
   // Load formulas in columns: the formula, "＝" the numbers put in, on the C sheet "＝" the
@@ -279,15 +209,9 @@ class Typesetter {
     const QString equals = QStringLiteral("＝ ");
     for (std::size_t i = begin; i < end; ++i) {
       const auto& f = std::get<sheet::Formula>(blocks[i]);
-      QString formula = WithoutMark(Q(f.text));
-      QString unit;
-      if (formula.endsWith(QChar(']'))) {
-        const qsizetype open = formula.lastIndexOf(QStringLiteral(" ["));
-        if (open > 0) {
-          unit = formula.mid(open + 1);
-          formula.truncate(open);
-        }
-      }
+      QString formula, unit;
+      SplitFormula(f.text, formula, unit);
+      if (!unit.isEmpty()) unit = QLatin1Char('[') + unit + QLatin1Char(']');
       QStringList row{formula, equals + ExpressionText(f.expression)};
       // The C sheet is not written when a value could not be had; said here all the same.
       if (values) row << (f.valueError ? equals + QStringLiteral("？") : equals + Q(f.value));
@@ -315,12 +239,6 @@ class Typesetter {
       }
       if (!row.back().isEmpty()) cursor_.insertText(QChar(' ') + row.back(), plainChars_);
     }
-  }
-
-  static QString ExpressionText(const std::string& expression) {
-    QString s = Q(expression);
-    s.replace(QChar('*'), QChar(0x00D7));  // ×
-    return s;
   }
 
   static constexpr qreal kGap = 12;
